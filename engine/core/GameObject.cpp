@@ -1,0 +1,117 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    PropagateActivation();
+}
+
+void GameObject::PropagateActivation() {
+    if (!scene_->IsLive()) return;
+    const bool active = ActiveInHierarchy() && !destroyed_;
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (active && !c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        const bool want = active && c->enabled_ && !c->destroyed_;
+        if (want && !c->enableNotified_) {
+            c->enableNotified_ = true;
+            c->OnEnable();
+        } else if (!want && c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+    }
+    const std::vector<GameObject*> children = children_;
+    for (GameObject* child : children)
+        if (child->activeSelf_) child->PropagateActivation();
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+    const Vec2 worldPos = transform.Position();
+    const float worldRot = transform.Rotation();
+    const bool wasActive = ActiveInHierarchy();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        transform.SetPosition(worldPos);
+        transform.SetRotation(worldRot);
+    }
+    if (wasActive != ActiveInHierarchy()) PropagateActivation();
+}
+
+GameObject* GameObject::FindChild(const std::string& path) const {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (GameObject* child : children_) {
+        if (child->destroyed_ || child->name_ != head) continue;
+        if (slash == std::string::npos) return child;
+        if (GameObject* found = child->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+
+bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    if (!raw->type_) raw->type_ = ComponentRegistry::Instance().FindFor(*raw);
+    components_.push_back(std::move(component));
+    PropagateActivation();
+    return raw;
+}
+
+bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
+    bool found = false;
+    // As with button bindings, a disabled component still receives; an inactive object does not.
+    if (!ActiveInHierarchy() || destroyed_) return false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->type_ || c->destroyed_) continue;
+        if (const MethodInfo* m = c->type_->FindMethod(method)) {
+            found = true;
+            m->invoke(*c, arg);
+        }
+    }
+    return found;
+}
+
+void GameObject::Destroy(GameObject& object) { object.scene_->MarkForDestroy(object); }
+
+void GameObject::Destroy(Component& component) { component.gameObject().scene_->MarkForDestroy(component); }
+
+}  // namespace engine

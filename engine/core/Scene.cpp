@@ -1,0 +1,203 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldCopy.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name));
+    GameObject& o = *objects_.back();
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+    }
+    return o;
+}
+
+namespace {
+struct CopyPlan {
+    std::map<const GameObject*, GameObject*> objects;
+    std::map<const Component*, Component*> components;
+};
+}  // namespace
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+    // Build the copy with hooks held back (a not-yet-active root), fill every field, then
+    // let activation deliver Awake/OnEnable with complete data.
+    CopyPlan plan;
+    std::vector<std::pair<Component*, Component*>> pairs;
+    std::function<GameObject&(const GameObject&, GameObject*)> copyTree = [&](const GameObject& src,
+                                                                            GameObject* newParent) -> GameObject& {
+        GameObject& dst = CreateObject(src.Name(), newParent);
+        dst.tag_ = src.tag_;
+        dst.layer_ = src.layer_;
+        dst.activeSelf_ = newParent ? src.activeSelf_ : false;
+        dst.transform.SetLocalPosition(src.transform.LocalPosition());
+        dst.transform.SetLocalRotation(src.transform.LocalRotation());
+        dst.transform.SetLocalScale(src.transform.LocalScale());
+        plan.objects[&src] = &dst;
+        for (const auto& c : src.components_) {
+            if (c->destroyed_) continue;
+            if (!c->type_) {
+                Log::Write("Instantiate: component without a registered type skipped on " + src.Path());
+                continue;
+            }
+            std::unique_ptr<Component> copy = c->type_->Create();
+            copy->type_ = c->type_;
+            copy->enabled_ = c->enabled_;
+            copy->gameObject_ = &dst;
+            plan.components[c.get()] = copy.get();
+            pairs.emplace_back(c.get(), copy.get());
+            dst.components_.push_back(std::move(copy));
+        }
+        for (const GameObject* child : src.children_)
+            if (!child->destroyed_) copyTree(*child, &dst);
+        return dst;
+    };
+    GameObject& root = copyTree(original, nullptr);
+    ReferenceRemap remap;
+    remap.object = [&](GameObject* o) -> GameObject* {
+        auto it = plan.objects.find(o);
+        return it == plan.objects.end() ? o : it->second;
+    };
+    remap.component = [&](Component* c) -> Component* {
+        auto it = plan.components.find(c);
+        return it == plan.components.end() ? c : it->second;
+    };
+    for (auto& [src, dst] : pairs) CopyFields(*src->type_, *src, *dst, remap);
+    if (parent) root.SetParent(parent, false);
+    root.activeSelf_ = original.activeSelf_;
+    root.PropagateActivation();
+    return root;
+}
+
+GameObject* Scene::Find(const std::string& name, bool includeInactive) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->name_ == name && (includeInactive || o->ActiveInHierarchy())) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindPath(const std::string& path) const {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->destroyed_ || o->parent_ || o->name_ != head) continue;
+        if (slash == std::string::npos) return o.get();
+        if (GameObject* found = o->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_) roots.push_back(o.get());
+    return roots;
+}
+
+void Scene::GoLive() {
+    if (live_) return;
+    live_ = true;
+    // Snapshot: Awake may create objects, which then activate themselves.
+    std::vector<GameObject*> roots = Roots();
+    for (GameObject* root : roots)
+        if (root->activeSelf_) root->PropagateActivation();
+}
+
+void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) const {
+    std::vector<Component*> snapshot;
+    for (const auto& o : objects_) {
+        if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
+        for (const auto& c : o->components_)
+            if (c->enabled_ && !c->destroyed_) snapshot.push_back(c.get());
+    }
+    for (Component* c : snapshot)
+        if (c->IsActiveAndEnabled()) fn(*c);
+}
+
+void Scene::MarkForDestroy(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    pendingDestroy_ = true;
+    for (GameObject* child : object.children_) MarkForDestroy(*child);
+}
+
+void Scene::MarkForDestroy(Component& component) {
+    if (component.destroyed_) return;
+    component.destroyed_ = true;
+    pendingDestroy_ = true;
+}
+
+void Scene::DeliverDestroy(GameObject& object) {
+    for (const auto& c : object.components_) {
+        if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_) c->OnDestroy();
+        c->StopAllSequences();
+    }
+}
+
+void Scene::FlushDestroyed() {
+    while (pendingDestroy_) {
+        pendingDestroy_ = false;
+        // Components destroyed on their own.
+        for (const auto& o : objects_) {
+            if (o->destroyed_) continue;
+            auto& cs = o->components_;
+            for (const auto& c : cs) {
+                if (!c->destroyed_) continue;
+                if (c->enableNotified_) {
+                    c->enableNotified_ = false;
+                    c->OnDisable();
+                }
+                if (c->awoken_) c->OnDestroy();
+                c->StopAllSequences();
+            }
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyed_; }), cs.end());
+        }
+        // Whole objects: hooks first for all, then unlink and free.
+        std::vector<GameObject*> doomed;
+        for (const auto& o : objects_)
+            if (o->destroyed_) doomed.push_back(o.get());
+        for (GameObject* o : doomed) DeliverDestroy(*o);
+        for (GameObject* o : doomed) {
+            if (o->parent_ && !o->parent_->destroyed_) {
+                auto& siblings = o->parent_->children_;
+                siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+            }
+        }
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
+                       objects_.end());
+    }
+}
+
+void Scene::DestroyAll() {
+    for (const auto& o : objects_) MarkForDestroy(*o);
+    FlushDestroyed();
+}
+
+void Scene::MoveRootTo(GameObject& root, Scene& target) {
+    if (root.parent_ || &target == this) return;
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &root; });
+    if (it == objects_.end()) return;
+    // Move the root and all its descendants, keeping their relative order.
+    std::vector<std::unique_ptr<GameObject>> kept, moved;
+    for (auto& o : objects_) (o->IsDescendantOf(root) ? moved : kept).push_back(std::move(o));
+    objects_ = std::move(kept);
+    for (auto& o : moved) {
+        o->scene_ = &target;
+        target.objects_.push_back(std::move(o));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+// Scene objects, components, the frame order, the clock and timed sequences.
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+public:
+    std::string Label = "r";
+    void Awake() override { g_calls.push_back(Label + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(Label + ".OnEnable"); }
+    void OnDisable() override { g_calls.push_back(Label + ".OnDisable"); }
+    void Start() override { g_calls.push_back(Label + ".Start"); }
+    void FixedUpdate() override { g_calls.push_back(Label + ".FixedUpdate"); }
+    void Update() override { g_calls.push_back(Label + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(Label + ".LateUpdate"); }
+    void OnDestroy() override { g_calls.push_back(Label + ".OnDestroy"); }
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    Engine engine;
+    Scene& scene() { return engine.ActiveScene(); }
+};
+
+int Count(const std::string& call) {
+    int n = 0;
+    for (const auto& c : g_calls) n += c == call;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(CoreTest, FrameOrderWithSeveralFixedSteps) {
+    GameObject& o = scene().CreateObject("A");
+    o.AddComponent<Recorder>();
+    g_calls.clear();
+    engine.Frame(0.05f);  // 2 fixed steps of 0.02 s, 0.01 s carried over
+    const std::vector<std::string> expected{"r.Start", "r.FixedUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate"};
+    EXPECT_EQ(g_calls, expected);
+    g_calls.clear();
+    engine.Frame(0.01f);  // the carried 0.01 s completes a third step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(CoreTest, AwakeAndEnableAtCreationStartBeforeFirstUpdateOnly) {
+    GameObject& o = scene().CreateObject("A");
+    o.AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    engine.Frame(0.001f);
+    engine.Frame(0.001f);
+    EXPECT_EQ(Count("r.Start"), 1);
+    EXPECT_EQ(Count("r.Update"), 2);
+}
+
+TEST_F(CoreTest, DeactivationCascadesAndSkipsHooks) {
+    GameObject& parent = scene().CreateObject("P");
+    GameObject& child = scene().CreateObject("C", &parent);
+    child.AddComponent<Recorder>()->Label = "c";
+    g_calls.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable"}));
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    engine.Frame(0.02f);
+    EXPECT_EQ(Count("c.Update"), 0);
+    parent.SetActive(true);
+    EXPECT_EQ(Count("c.OnEnable"), 1);
+}
+
+TEST_F(CoreTest, ComponentsByTypeAlsoOnChildrenAndParent) {
+    GameObject& parent = scene().CreateObject("P");
+    GameObject& child = scene().CreateObject("C", &parent);
+    auto* r = child.AddComponent<Recorder>();
+    EXPECT_EQ(parent.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(parent.GetComponentInChildren<Recorder>(), r);
+    GameObject& grandchild = scene().CreateObject("G", &child);
+    EXPECT_EQ(grandchild.GetComponentInParent<Recorder>(), r);
+    EXPECT_EQ(parent.FindChild("C/G"), &grandchild);
+    EXPECT_EQ(scene().FindPath("P/C/G"), &grandchild);
+    EXPECT_EQ(grandchild.Path(), "P/C/G");
+}
+
+TEST_F(CoreTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    GameObject& o = scene().CreateObject("A");
+    o.AddComponent<Recorder>();
+    engine.Frame(0.001f);
+    GameObject::Destroy(o);
+    EXPECT_EQ(scene().Objects().size(), 1u) << "still there until the frame ends";
+    EXPECT_EQ(scene().Find("A", true), nullptr) << "but no longer found";
+    g_calls.clear();
+    engine.Frame(0.001f);
+    EXPECT_TRUE(scene().Objects().empty());
+    EXPECT_EQ(Count("r.OnDestroy"), 1);
+    EXPECT_EQ(Count("r.Update"), 0) << "a destroyed object gets no more frames";
+}
+
+TEST_F(CoreTest, TransformWorldAndLocal) {
+    GameObject& parent = scene().CreateObject("P");
+    GameObject& child = scene().CreateObject("C", &parent);
+    parent.transform.SetLocalPosition({10, 0});
+    parent.transform.SetLocalRotation(90);
+    child.transform.SetLocalPosition({1, 0});
+    EXPECT_NEAR(child.transform.Position().x, 10, 1e-5);
+    EXPECT_NEAR(child.transform.Position().y, 1, 1e-5);
+    EXPECT_NEAR(child.transform.Rotation(), 90, 1e-5);
+    child.transform.SetPosition({0, 0});
+    EXPECT_NEAR(child.transform.LocalPosition().x, 0, 1e-5);
+    EXPECT_NEAR(child.transform.LocalPosition().y, 10, 1e-5);
+    const uint32_t before = child.transform.Version();
+    parent.transform.SetLocalPosition({0, 0});
+    EXPECT_NE(child.transform.Version(), before) << "a parent's move counts as a move of the child";
+}
+
+// --- Clock and timed sequences ---
+
+class TimeScaleTest : public CoreTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TimeScaleTest, ScaleDrivesClockStepsAndWaits) {
+    const float scale = GetParam();
+    GameObject& o = scene().CreateObject("A");
+    auto* r = o.AddComponent<Recorder>();
+    engine.GetTime().SetTimeScale(scale);
+    bool fired = false;
+    r->StartSequence(Sequence().Wait(0.5f).Then([&] { fired = true; }));
+    g_calls.clear();
+    int firedAtFrame = -1;
+    for (int frame = 0; frame < 60; ++frame) {  // one second of frames at 60 Hz
+        engine.Frame(1.0f / 60.0f);
+        if (fired && firedAtFrame < 0) firedAtFrame = frame;
+    }
+    EXPECT_NEAR(engine.GetTime().Now(), scale * 1.0, 1e-4);
+    EXPECT_NEAR(engine.GetTime().UnscaledTime(), 1.0, 1e-4);
+    EXPECT_EQ(Count("r.FixedUpdate"), static_cast<int>(scale * 50.0f + 0.5f));
+    EXPECT_EQ(engine.GetTime().FrameCount(), 60);
+    if (scale == 0.0f) {
+        EXPECT_FALSE(fired);
+    } else {
+        // 0.5 scaled seconds after the start: frame 30 at scale 1, 37/38 at 0.8.
+        EXPECT_NEAR(firedAtFrame + 1, 0.5 / scale * 60.0, 1.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TimeScaleTest, ::testing::Values(0.8f, 1.0f, 0.0f));
+
+TEST_F(CoreTest, SequencesRunAfterUpdateAndStopWithTheirObject) {
+    GameObject& o = scene().CreateObject("A");
+    auto* r = o.AddComponent<Recorder>();
+    engine.Frame(0.01f);
+    g_calls.clear();
+    r->StartSequence(Sequence().Then([] { g_calls.push_back("seq.now"); }).WaitFrames(1).Then([] {
+        g_calls.push_back("seq.later");
+    }));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"seq.now"})) << "runs at once up to the first wait";
+    g_calls.clear();
+    engine.Frame(0.001f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Update", "seq.later", "r.LateUpdate"}));
+
+    bool fired = false;
+    r->StartSequence(Sequence().Wait(0.1f).Then([&] { fired = true; }));
+    o.SetActive(false);
+    for (int i = 0; i < 20; ++i) engine.Frame(0.02f);
+    EXPECT_FALSE(fired) << "deactivating the object stops its sequences";
+}
+
+TEST_F(CoreTest, InvalidTimeScaleIsRefused) {
+    engine.GetTime().SetTimeScale(0.5f);
+    engine.GetTime().SetTimeScale(-1.0f);
+    engine.GetTime().SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(engine.GetTime().TimeScale(), 0.5f);
+}
