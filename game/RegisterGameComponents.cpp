@@ -1,12 +1,18 @@
 #include "game/RegisterGameComponents.h"
 
-#include "engine/core/ComponentRegistry.h"
+#include "game/controls/RegisterControlsComponents.h"
+#include "game/framework/RegisterFrameworkComponents.h"
+#include "game/level/RegisterLevelComponents.h"
+#include "game/vehicles/RegisterVehiclesComponents.h"
 
 namespace game {
 
 void RegisterGameComponents() {
-    auto& registry = engine::ComponentRegistry::Instance();
-    (void)registry;
+    // Bases before the types derived from them (a derived type inherits its base's fields).
+    RegisterFrameworkComponents();
+    RegisterLevelComponents();
+    RegisterVehiclesComponents();
+    RegisterControlsComponents();
 }
 
 }  // namespace game

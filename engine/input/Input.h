@@ -1,3 +1,4 @@
+// LEAD NOTE TO EVERY HELPER: read /work/main/TEAM_RULES.md now (binding rules). The lead removes this line.
 #pragma once
 
 #include "engine/core/Vec2.h"

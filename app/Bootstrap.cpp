@@ -1,0 +1,45 @@
+#include "app/Bootstrap.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "game/RegisterGameComponents.h"
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+void Bootstrap::RegisterComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    game::RegisterGameComponents();
+}
+
+void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
+    RegisterComponents();
+    engine::CollisionMatrix::LoadFromContent();
+    engine.GetInput().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    engine.SetSceneSource(engine::SceneLoader::MakeSource());
+    engine.SetBuildList(ReadBuildList());
+}
+
+std::vector<std::string> Bootstrap::ReadBuildList() {
+    const std::string path = engine::ContentPaths::Root() + "/scenes/build.json";
+    const std::optional<std::string> text = engine::ContentPaths::ReadText(path);
+    if (!text) {
+        engine::Log::Write(path + ": missing; no scenes by build index");
+        return {};
+    }
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    std::vector<std::string> names;
+    if (doc.is_object() && doc.contains("scenes") && doc["scenes"].is_array()) {
+        for (const auto& n : doc["scenes"])
+            if (n.is_string() && engine::ContentPaths::IsSafeName(n.get<std::string>())) names.push_back(n.get<std::string>());
+    }
+    if (names.empty()) engine::Log::Write(path + ": no valid \"scenes\" list");
+    return names;
+}
+
+}  // namespace app

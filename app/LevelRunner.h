@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/input/InputScript.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// Plays a scene headless with a fixed frame time and an input script, watching the log:
+/// the engine behind the level runner tool and the replay tests.
+class LevelRunner {
+public:
+    struct Options {
+        std::string scene;
+        int64_t frames = 600;
+        float frameTime = 1.0f / 60.0f;
+        const engine::InputScript* script = nullptr;
+        /// Log lines containing any of these are recorded with their frame.
+        std::vector<std::string> watch;
+        /// Stop as soon as a line containing this appears (empty: run all frames).
+        std::string until;
+    };
+    struct Sighting {
+        int64_t frame;
+        double gameSeconds;
+        std::string line;
+    };
+    struct Result {
+        bool loaded = false;
+        int64_t frames = 0;
+        double gameSeconds = 0;
+        double wallSeconds = 0;
+        bool untilSeen = false;
+        std::vector<Sighting> sightings;
+        /// Speed of play against real time (game seconds per wall second).
+        double SpeedFactor() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
+        std::string Summary(const std::string& scene) const;
+    };
+
+    static Result Run(const Options& options);
+};
+
+}  // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the vehicles components for scene files.
+void RegisterVehiclesComponents();
+
+}  // namespace game

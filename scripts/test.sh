@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite (headless: no display or sound card needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSITECREW_TESTS=ON -DSITECREW_TEST_AREAS=all >/dev/null
+cmake --build build -j"$(nproc)"
+cd build
+ctest --output-on-failure -j"$(nproc)" --timeout 600

@@ -1,0 +1,79 @@
+// Plays a scene headless from an input script and prints what happened.
+//
+//   sitecrew_levelrun --scene 1-1 [--frames N] [--dt SECONDS] [--script FILE]
+//                     [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]
+//
+// --until stops at the first log line containing TEXT. --expect fails (exit 1) unless a line
+// containing TEXT appeared; --expect-none fails if one did. The game's own log goes to stderr
+// only with --verbose.
+#include "app/LevelRunner.h"
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int Usage(const char* why) {
+    std::cerr << "sitecrew_levelrun: " << why << "\n"
+              << "usage: sitecrew_levelrun --scene NAME [--frames N] [--dt SECONDS] [--script FILE]\n"
+                 "                         [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]\n"
+                 "                         [--verbose]\n";
+    return 2;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && !s.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::LevelRunner::Options options;
+    engine::InputScript script;
+    std::string expect, expectNone;
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        double number = 0;
+        if (arg == "--scene") options.scene = value();
+        else if (arg == "--frames" && ParseNumber(value(), number) && number >= 0) options.frames = static_cast<int64_t>(number);
+        else if (arg == "--dt" && ParseNumber(value(), number) && number > 0 && number <= 1) options.frameTime = static_cast<float>(number);
+        else if (arg == "--script") {
+            std::string error;
+            if (!script.LoadFile(value(), error)) return Usage(error.c_str());
+            options.script = &script;
+        } else if (arg == "--watch") options.watch.push_back(value());
+        else if (arg == "--until") options.until = value();
+        else if (arg == "--expect") expect = value();
+        else if (arg == "--expect-none") expectNone = value();
+        else if (arg == "--verbose") verbose = true;
+        else return Usage(("bad argument " + arg).c_str());
+    }
+    if (options.scene.empty()) return Usage("--scene is required");
+    for (const std::string& t : {options.until, expect, expectNone})
+        if (!t.empty()) options.watch.push_back(t);
+    engine::Log::SetEcho(verbose);
+    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
+    std::cout << result.Summary(options.scene);
+    if (!result.loaded) return 1;
+    auto seen = [&](const std::string& text) {
+        for (const auto& s : result.sightings)
+            if (s.line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    if (!expect.empty() && !seen(expect)) {
+        std::cout << "FAILED: expected a log line containing \"" << expect << "\"\n";
+        return 1;
+    }
+    if (!expectNone.empty() && seen(expectNone)) {
+        std::cout << "FAILED: a log line contained \"" << expectNone << "\"\n";
+        return 1;
+    }
+    return 0;
+}
