@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -104,6 +105,12 @@ public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     TypeBuilder& Field(const std::string& name, int C::*m, double min = -2147483648.0, double max = 2147483647.0) {
+        return Add(name, FieldKind::Int, m, min, max);
+    }
+    /// An enumeration with int as its underlying type, read and copied as its int value.
+    template <class E>
+        requires std::is_enum_v<E> && std::same_as<std::underlying_type_t<E>, int>
+    TypeBuilder& Field(const std::string& name, E C::*m, double min, double max) {
         return Add(name, FieldKind::Int, m, min, max);
     }
     TypeBuilder& Field(const std::string& name, float C::*m,

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace engine {
 
@@ -23,8 +23,46 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return !(hasNeg && hasPos);
 }
 
-/// Ear clipping: triangle indices for a simple polygon of either winding.
-std::vector<int> Triangulate(std::span<const Vec2> pts) {
+/// Vertices and indices of one colour, sent to SDL in a single call.
+class Batch {
+public:
+    explicit Batch(Color color) : color_(ToSdl(color)) {}
+
+    int Add(Vec2 p) {
+        verts_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color_, SDL_FPoint{0, 0}});
+        return static_cast<int>(verts_.size()) - 1;
+    }
+    void Triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+    void Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+        const int i = Add(a), j = Add(b), k = Add(c), l = Add(d);
+        Triangle(i, j, k);
+        Triangle(i, k, l);
+    }
+    void Disc(Vec2 centre, float radius) {
+        const int segments = Painter::CircleSegments(radius);
+        const int c = Add(centre);
+        for (int i = 0; i < segments; ++i) {
+            const float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(segments);
+            Add({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+            Triangle(c, c + 1 + i, c + 1 + (i + 1) % segments);
+        }
+    }
+    void Draw(SDL_Renderer* r) const {
+        if (!r || indices_.empty() || color_.a == 0) return;
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+
+private:
+    SDL_Color color_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+};
+
+}  // namespace
+
+std::vector<int> Painter::Triangulate(std::span<const Vec2> pts) {
     std::vector<int> out;
     const int n = static_cast<int>(pts.size());
     if (n < 3) return out;
@@ -62,57 +100,61 @@ std::vector<int> Triangulate(std::span<const Vec2> pts) {
     return out;
 }
 
-void Render(SDL_Renderer* r, std::span<const Vec2> pts, const std::vector<int>& indices, Color color) {
-    if (!r || indices.empty()) return;
-    const SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(pts.size());
-    for (const Vec2& p : pts) verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}});
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+
+
+int Painter::CircleSegments(float radiusPixels) {
+    return std::clamp(static_cast<int>(radiusPixels * 0.8f), 12, 96);
 }
 
-}  // namespace
+void Painter::FillTriangles(std::span<const Vec2> points, std::span<const int> indices, Color color) {
+    if (!renderer_) return;
+    Batch batch(color);
+    for (const Vec2& p : points) batch.Add(p);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        const int n = static_cast<int>(points.size());
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;  // SDL would refuse the lot
+        batch.Triangle(a, b, c);
+    }
+    batch.Draw(renderer_);
+}
 
-void Painter::FillPolygon(std::span<const Vec2> points, Color color) { Render(renderer_, points, Triangulate(points), color); }
+void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
+    if (!renderer_) return;
+    FillTriangles(points, Triangulate(points), color);
+}
 
 void Painter::FillCircle(Vec2 centre, float radius, Color color) {
-    if (radius <= 0) return;
-    const int segments = std::max(12, std::min(96, static_cast<int>(radius * 0.8f)));
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<size_t>(segments) + 1);
-    pts.push_back(centre);
-    std::vector<int> indices;
-    for (int i = 0; i < segments; ++i) {
-        const float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(segments);
-        pts.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
-    }
-    Render(renderer_, pts, indices, color);
+    if (!renderer_ || radius <= 0) return;
+    Batch batch(color);
+    batch.Disc(centre, radius);
+    batch.Draw(renderer_);
 }
 
 void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
     const size_t n = points.size();
-    if (n < 2 || width <= 0) return;
+    if (!renderer_ || n < 2 || width <= 0) return;
     const size_t segments = closed ? n : n - 1;
-    std::vector<Vec2> quad(4);
     const float h = width * 0.5f;
+    const bool roundJoints = width > 2.5f;
+    Batch batch(color);
     for (size_t i = 0; i < segments; ++i) {
         const Vec2 a = points[i], b = points[(i + 1) % n];
         const Vec2 d = b - a;
         const float len = d.Length();
         if (len <= 0) continue;
         const Vec2 nrm{-d.y / len * h, d.x / len * h};
-        quad = {a + nrm, b + nrm, b - nrm, a - nrm};
-        Render(renderer_, quad, {0, 1, 2, 0, 2, 3}, color);
-        if (width > 2.5f) FillCircle(b, h, color);  // round joints
+        batch.Quad(a + nrm, b + nrm, b - nrm, a - nrm);
+        if (roundJoints && (closed || i + 1 < segments)) batch.Disc(b, h);
     }
+    batch.Draw(renderer_);
 }
 
 void Painter::FillRect(Vec2 topLeft, Vec2 size, Color color) {
-    const Vec2 pts[4] = {topLeft, {topLeft.x + size.x, topLeft.y}, topLeft + size, {topLeft.x, topLeft.y + size.y}};
-    Render(renderer_, pts, {0, 1, 2, 0, 2, 3}, color);
+    if (!renderer_) return;
+    Batch batch(color);
+    batch.Quad(topLeft, {topLeft.x + size.x, topLeft.y}, topLeft + size, {topLeft.x, topLeft.y + size.y});
+    batch.Draw(renderer_);
 }
 
 }  // namespace engine

@@ -1,9 +1,15 @@
 #include "game/controls/RegisterControlsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/camera/CameraScript.h"
+#include "game/controls/TouchManagerScript.h"
 
 namespace game {
 
-void RegisterControlsComponents() {}
+void RegisterControlsComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<TouchManagerScript>("TouchManagerScript");
+    registry.Register<CameraScript>("CameraScript");
+}
 
 }  // namespace game

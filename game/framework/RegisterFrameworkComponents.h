@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// Registers the framework components for scene files.
+/// Registers the framework, publisher and loading-screen components for scene files.
 void RegisterFrameworkComponents();
 
 }  // namespace game

@@ -1,9 +1,35 @@
 #include "game/vehicles/RegisterVehiclesComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/vehicles/BaseCarScript.h"
+#include "game/vehicles/BigTruckFlippedScript.h"
+#include "game/vehicles/BigTruckScript.h"
+#include "game/vehicles/LoadAreaScript.h"
+#include "game/vehicles/LongTruckFlippedScript.h"
+#include "game/vehicles/LongTruckScript.h"
+#include "game/vehicles/TrailerBackDoorScript.h"
+#include "game/vehicles/TrailerScript.h"
+#include "game/vehicles/TruckFlippedScript.h"
+#include "game/vehicles/TruckScript.h"
+#include "game/vehicles/VanFlippedScript.h"
+#include "game/vehicles/VanScript.h"
 
 namespace game {
 
-void RegisterVehiclesComponents() {}
+void RegisterVehiclesComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    auto& base = registry.Register<BaseCarScript>("BaseCarScript");
+    registry.Register<TruckScript>("TruckScript", &base);
+    registry.Register<TruckFlippedScript>("TruckFlippedScript", &base);
+    registry.Register<BigTruckScript>("BigTruckScript", &base);
+    registry.Register<BigTruckFlippedScript>("BigTruckFlippedScript", &base);
+    registry.Register<LongTruckScript>("LongTruckScript", &base);
+    registry.Register<LongTruckFlippedScript>("LongTruckFlippedScript", &base);
+    registry.Register<VanScript>("VanScript", &base);
+    registry.Register<VanFlippedScript>("VanFlippedScript", &base);
+    registry.Register<TrailerScript>("TrailerScript", &base);
+    registry.Register<TrailerBackDoorScript>("TrailerBackDoorScript");
+    registry.Register<LoadAreaScript>("LoadAreaScript");
+}
 
 }  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+
+#include <map>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+class AudioClip;
+class MusicSource;
+
+/// The sound device: opens the mixer once for its lifetime and plays music and effects for
+/// the sources. Without a device (no sound card, a failed open) it logs one line and every
+/// call quietly does nothing, while the sources still keep their state. The mixer has one
+/// music stream: a music source that starts takes it over and the one that had it is paused.
+class AudioSystem : public EngineSystem {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    /// The live system, or null (sources then only keep their state).
+    static AudioSystem* Current();
+    bool DeviceOpen() const { return open_; }
+
+    // --- The music stream, used by MusicSource. ---
+    /// Starts `clip` for `owner` at `fromSeconds`; volume 0 to 1.
+    void StartMusic(MusicSource& owner, const AudioClip& clip, bool loop, float volume, double fromSeconds);
+    void PauseMusic(const MusicSource& owner);
+    void ResumeMusic(const MusicSource& owner);
+    void StopMusic(const MusicSource& owner);
+    bool OwnsMusic(const MusicSource& owner) const { return owner_ == &owner; }
+    /// Seconds into the clip as the mixer plays it; negative when the mixer cannot tell.
+    double MusicPosition(const MusicSource& owner) const;
+    /// True once the owner's stream has played to its end (a clip that does not loop).
+    bool MusicEnded(const MusicSource& owner) const;
+    void SetMusicVolume(const MusicSource& owner, float volume);
+
+    /// Plays `clip` once on a free channel at volume 0 to 1; dropped while sound is paused.
+    void PlayEffect(const AudioClip& clip, float volume);
+    /// Effects sounding now.
+    int PlayingEffects() const;
+
+    /// Brings the mixer in line with Audio::IsPaused() (called by Audio).
+    void ApplyGlobalPause();
+
+private:
+    void ApplyMusicPause();
+    void FreeMusic();
+
+    bool open_ = false;
+    MusicSource* owner_ = nullptr;
+    bool ownerPaused_ = false;
+    Mix_Music* music_ = nullptr;
+    std::map<const AudioClip*, Mix_Chunk*> chunks_;
+    AudioSystem* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+}  // namespace
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb || ca == cb) return;
+    b2Body* bodyA = contact->GetFixtureA()->GetBody();
+    b2Body* bodyB = contact->GetFixtureB()->GetBody();
+    if (ca->serial_ > cb->serial_) {
+        std::swap(ca, cb);
+        std::swap(bodyA, bodyB);
+    }
+    Pair& pair = pairs_[{ca->serial_, cb->serial_}];
+    pair.contacts.push_back(contact);
+    if (pair.contacts.size() > 1) return;
+    pair.a = ca;
+    pair.b = cb;
+    pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    // Called before the solver answers the contact: the velocities of the approach.
+    pair.relativeVelocity = FromB2(bodyB->GetLinearVelocity() - bodyA->GetLinearVelocity());
+    queue_.push_back({Kind::Enter, ca, cb, pair.trigger, pair.relativeVelocity, PointsOf(pair)});
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb || ca == cb) return;
+    if (ca->serial_ > cb->serial_) std::swap(ca, cb);
+    auto it = pairs_.find({ca->serial_, cb->serial_});
+    if (it == pairs_.end()) return;
+    Pair& pair = it->second;
+    pair.contacts.erase(std::remove(pair.contacts.begin(), pair.contacts.end(), contact), pair.contacts.end());
+    if (!pair.contacts.empty()) return;
+    queue_.push_back({Kind::Exit, ca, cb, pair.trigger, pair.relativeVelocity, {}});
+    pairs_.erase(it);
+}
+
+std::vector<ContactPoint2D> ContactTracker::PointsOf(const Pair& pair) {
+    std::vector<ContactPoint2D> points;
+    if (pair.trigger) return points;
+    for (b2Contact* c : pair.contacts) {
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to B; ours from pair.a to pair.b.
+        const bool flipped = ColliderOf(c->GetFixtureA()) != pair.a;
+        const Vec2 normal = flipped ? -FromB2(wm.normal) : FromB2(wm.normal);
+        for (int i = 0; i < c->GetManifold()->pointCount; ++i) points.push_back({FromB2(wm.points[i]), normal});
+    }
+    return points;
+}
+
+void ContactTracker::QueueStays() {
+    for (const auto& [key, pair] : pairs_)
+        queue_.push_back({Kind::Stay, pair.a, pair.b, pair.trigger, pair.relativeVelocity, PointsOf(pair)});
+}
+
+void ContactTracker::Deliver() {
+    // Pop before delivering: a hook may deliver further reports from inside this loop.
+    while (!queue_.empty()) {
+        const Report report = std::move(queue_.front());
+        queue_.pop_front();
+        DeliverOne(report);
+    }
+}
+
+void ContactTracker::DeliverOne(const Report& report) {
+    // Enter and stay only between colliders still in the world; exits always (they are sent
+    // while a removed collider is still alive).
+    if (report.kind != Kind::Exit && (!report.a->live_ || !report.b->live_)) return;
+    DeliverTo(report, true);
+    DeliverTo(report, false);
+}
+
+void ContactTracker::DeliverTo(const Report& report, bool toA) {
+    Collider2D& self = toA ? *report.a : *report.b;
+    Collider2D& other = toA ? *report.b : *report.a;
+    GameObject& own = self.gameObject();
+    CallHooks(own, report, self, other, toA);
+    // A compound body hears about its child colliders too.
+    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &own)
+        CallHooks(rb->gameObject(), report, self, other, toA);
+}
+
+void ContactTracker::CallHooks(GameObject& target, const Report& report, Collider2D& self, Collider2D& other,
+                               bool toA) {
+    if (target.IsDestroyed()) return;
+    Collision2D collision;
+    if (!report.trigger) {
+        collision.collider = &other;
+        collision.rigidbody = other.attachedRigidbody();
+        collision.gameObject = &other.gameObject();
+        collision.otherCollider = &self;
+        collision.otherRigidbody = self.attachedRigidbody();
+        collision.relativeVelocity = toA ? report.relativeVelocity : -report.relativeVelocity;
+        collision.contacts = report.points;
+        if (!toA)
+            for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
+    }
+    // Index loop: a hook may add components to the object.
+    for (size_t i = 0; i < target.Components().size(); ++i) {
+        Component* c = target.Components()[i].get();
+        if (!c->IsActiveAndEnabled()) continue;
+        if (report.trigger) {
+            if (report.kind == Kind::Stay) c->OnTriggerStay2D(other);
+            else if (report.kind == Kind::Exit) c->OnTriggerExit2D(other);
+        } else if (report.kind == Kind::Enter) {
+            c->OnCollisionEnter2D(collision);
+        } else if (report.kind == Kind::Stay) {
+            c->OnCollisionStay2D(collision);
+        } else {
+            c->OnCollisionExit2D(collision);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "engine/physics/ContactPoint2D.h"
+
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <utility>
+#include <vector>
+
+class b2Contact;
+
+namespace engine {
+
+class Collider2D;
+class Component;
+class GameObject;
+
+/// Turns Box2D's contact callbacks into the engine's trigger and collision reports. Touching
+/// pairs are kept per pair of colliders (several fixtures of one collider count once), keyed by
+/// the colliders' creation order, so reports come in the same order on every run. Box2D calls
+/// in here during a step and while fixtures are destroyed; nothing in here changes the world:
+/// the reports are queued and delivered by Deliver(), outside Box2D's callbacks.
+class ContactTracker : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    /// Queues a stay report for every touching pair (after each step).
+    void QueueStays();
+    /// Delivers the queued reports in order. Safe to re-enter from a report hook (a hook that
+    /// disables a collider delivers that collider's exits on the spot).
+    void Deliver();
+    size_t TouchingPairs() const { return pairs_.size(); }
+
+private:
+    enum class Kind { Enter, Stay, Exit };
+    struct Pair {
+        Collider2D* a = nullptr;  // the collider created first
+        Collider2D* b = nullptr;
+        bool trigger = false;
+        Vec2 relativeVelocity;  // b's body velocity minus a's, when the pair began touching
+        std::vector<b2Contact*> contacts;
+    };
+    struct Report {
+        Kind kind;
+        Collider2D* a;
+        Collider2D* b;
+        bool trigger;
+        Vec2 relativeVelocity;
+        std::vector<ContactPoint2D> points;  // normals from a towards b
+    };
+    using Key = std::pair<uint64_t, uint64_t>;
+
+    static std::vector<ContactPoint2D> PointsOf(const Pair& pair);
+    void DeliverOne(const Report& report);
+    static void DeliverTo(const Report& report, bool toA);
+    static void CallHooks(GameObject& target, const Report& report, Collider2D& self, Collider2D& other, bool toA);
+
+    std::map<Key, Pair> pairs_;
+    std::deque<Report> queue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,307 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+int Depth(const GameObject& o) {
+    int d = 0;
+    for (const GameObject* p = o.Parent(); p; p = p->Parent()) ++d;
+    return d;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    world_->SetContactListener(&tracker_);
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that outlive the world must not reach into it.
+    for (Rigidbody2D* rb : bodies_) {
+        rb->body_ = nullptr;
+        rb->world_ = nullptr;
+    }
+    for (Collider2D* c : colliders_) {
+        c->fixtures_.clear();
+        c->body_ = c->ownStaticBody_ = nullptr;
+        c->live_ = false;
+        c->world_ = nullptr;
+    }
+    for (Joint2D* j : joints_) {
+        j->joint_ = nullptr;
+        j->world_ = nullptr;
+    }
+    world_->SetContactListener(nullptr);
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+    if (!Engine::HasCurrent()) return nullptr;
+    PhysicsWorld* world = Engine::Current().GetSystem<PhysicsWorld>();
+    static bool logged = false;
+    if (!world && !logged) {
+        Log::Write("Physics: the engine has no PhysicsWorld system; bodies and colliders do nothing");
+        logged = true;
+    }
+    return world;
+}
+
+Vec2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    if (!IsFinite(gravity)) {
+        Log::Write("PhysicsWorld: refused non-finite gravity");
+        return;
+    }
+    world_->SetGravity(ToB2(gravity));
+    for (Rigidbody2D* rb : bodies_) rb->WakeUp();
+}
+
+int PhysicsWorld::BodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld::JointCount() const { return world_->GetJointCount(); }
+
+// --- Bodies ---
+
+void PhysicsWorld::Register(Rigidbody2D& rb) {
+    if (rb.body_) return;
+    b2BodyDef def;
+    def.position = ToB2(rb.transform().Position());
+    def.angle = DegToRad(rb.transform().Rotation());
+    rb.body_ = world_->CreateBody(&def);
+    rb.ApplySettings();
+    rb.body_->SetLinearVelocity(ToB2(rb.pendingVelocity_));
+    rb.body_->SetAngularVelocity(DegToRad(rb.pendingAngularVelocity_));
+    rb.writtenVersion_ = rb.transform().Version();
+    bodies_.push_back(&rb);
+    attachmentsDirty_ = writeOrderDirty_ = jointsPending_ = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    rb.pendingVelocity_ = rb.velocity();
+    rb.pendingAngularVelocity_ = rb.angularVelocity();
+    for (Collider2D* c : colliders_)
+        if (c->body_ == rb.body_) DetachCollider(*c);
+    for (Joint2D* j : joints_)
+        if (j->Uses(rb.body_)) j->DestroyJoint();
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    Erase(bodies_, &rb);
+    attachmentsDirty_ = writeOrderDirty_ = jointsPending_ = true;
+    if (!stepping_) tracker_.Deliver();
+}
+
+void PhysicsWorld::Forget(Rigidbody2D& rb) {
+    for (Joint2D* j : joints_)
+        if (j->connectedBody_ == &rb) {
+            j->DestroyJoint();
+            j->connectedBody_ = nullptr;
+            j->connectedLost_ = true;
+        }
+}
+
+void PhysicsWorld::RebuildWriteOrder() {
+    writeOrder_ = bodies_;
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
+        return Depth(a->gameObject()) < Depth(b->gameObject());
+    });
+    for (Rigidbody2D* rb : writeOrder_) {
+        rb->hasBodyAncestor_ = false;
+        for (const GameObject* p = rb->gameObject().Parent(); p && !rb->hasBodyAncestor_; p = p->Parent())
+            if (Rigidbody2D* other = p->GetComponent<Rigidbody2D>(); other && other->body_) rb->hasBodyAncestor_ = true;
+    }
+    writeOrderDirty_ = false;
+}
+
+void PhysicsWorld::SyncBodiesIn() {
+    // A transform moved by the game since our last write teleports its body.
+    for (Rigidbody2D* rb : bodies_) {
+        const uint32_t version = rb->transform().Version();
+        if (version == rb->writtenVersion_) continue;
+        rb->body_->SetTransform(ToB2(rb->transform().Position()), DegToRad(rb->transform().Rotation()));
+        rb->body_->SetAwake(true);
+        rb->writtenVersion_ = version;
+        rb->teleported_ = true;
+    }
+}
+
+void PhysicsWorld::WriteBodiesOut() {
+    if (writeOrderDirty_) RebuildWriteOrder();
+    for (Rigidbody2D* rb : writeOrder_) {
+        const b2Body* body = rb->body_;
+        // A child body must be rewritten after its moved parent, even asleep.
+        if (body->GetType() == b2_staticBody || (!body->IsAwake() && !rb->hasBodyAncestor_)) continue;
+        Transform& t = rb->transform();
+        t.SetPosition(FromB2(body->GetPosition()));
+        t.SetRotation(RadToDeg(body->GetAngle()));
+    }
+    for (Rigidbody2D* rb : writeOrder_) rb->writtenVersion_ = rb->transform().Version();
+}
+
+// --- Colliders ---
+
+void PhysicsWorld::Register(Collider2D& c) {
+    if (c.serial_ == 0) c.serial_ = ++nextSerial_;
+    colliders_.push_back(&c);
+    c.dirty_ = true;
+    collidersDirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider2D& c) {
+    DetachCollider(c);
+    Erase(colliders_, &c);
+    if (!stepping_) tracker_.Deliver();
+}
+
+Rigidbody2D* PhysicsWorld::FindCarrier(const Collider2D& c) const {
+    for (const GameObject* o = &c.gameObject(); o; o = o->Parent())
+        for (Rigidbody2D* rb : o->GetComponents<Rigidbody2D>())
+            if (rb->body_) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::AttachCollider(Collider2D& c) {
+    Rigidbody2D* carrier = FindCarrier(c);
+    b2Body* body = carrier ? carrier->body_ : nullptr;
+    if (!body) {
+        // Static scenery: a body of its own, placed at the collider's object.
+        b2BodyDef def;
+        def.position = ToB2(c.transform().Position());
+        def.angle = DegToRad(c.transform().Rotation());
+        c.ownStaticBody_ = world_->CreateBody(&def);
+        c.ownBodyVersion_ = c.transform().Version();
+        body = c.ownStaticBody_;
+    }
+    c.CreateFixtures(*body, carrier, FromB2(body->GetPosition()), RadToDeg(body->GetAngle()));
+    if (carrier) carrier->massDirty_ = true;
+}
+
+void PhysicsWorld::DetachCollider(Collider2D& c) {
+    if (c.attached_) c.attached_->massDirty_ = true;
+    c.DestroyFixtures();
+    if (c.ownStaticBody_) {
+        world_->DestroyBody(c.ownStaticBody_);
+        c.ownStaticBody_ = nullptr;
+    }
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+    const bool attachedToBody = c.body_ && !c.ownStaticBody_;
+    bool rebuild = c.dirty_ || !c.body_;
+    if (!rebuild && attachmentsDirty_) rebuild = FindCarrier(c) != c.attached_;
+    if (!rebuild && attachedToBody) rebuild = c.RelativeVersion() != c.builtRelativeVersion_;
+    if (!rebuild && attachedToBody && c.attached_->teleported_) rebuild = !(c.transform().LossyScale() == c.builtScale_);
+    if (!rebuild && c.ownStaticBody_ && c.transform().Version() != c.ownBodyVersion_) {
+        // Scenery moved by the game: rebuilt in place, which also picks up a new scale.
+        rebuild = true;
+    }
+    if (rebuild) {
+        DetachCollider(c);
+        AttachCollider(c);
+    } else if (c.builtLayer_ != c.gameObject().Layer()) {
+        c.UpdateFilter();
+    }
+}
+
+// --- Joints ---
+
+void PhysicsWorld::Track(Joint2D& j) {
+    if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
+}
+
+void PhysicsWorld::Untrack(Joint2D& j) {
+    j.DestroyJoint();
+    Erase(joints_, &j);
+}
+
+void PhysicsWorld::Activate(Joint2D& j) {
+    j.active_ = true;
+    jointsPending_ = true;
+}
+
+void PhysicsWorld::Deactivate(Joint2D& j) {
+    j.active_ = false;
+    j.WakeBodies();
+    j.DestroyJoint();
+}
+
+void PhysicsWorld::CreateJoints() {
+    bool waiting = false;
+    for (Joint2D* j : joints_)
+        if (j->active_ && !j->joint_ && !j->TryCreate(*world_, *ground_)) waiting = true;
+    jointsPending_ = waiting;
+}
+
+// --- The step ---
+
+void PhysicsWorld::Prepare() {
+    if (stepping_) return;
+    SyncBodiesIn();
+    if (collidersDirty_ || attachmentsDirty_) {
+        for (Collider2D* c : colliders_) SyncCollider(*c);
+    } else {
+        for (Collider2D* c : colliders_)
+            if ((c->ownStaticBody_ ? c->transform().Version() != c->ownBodyVersion_
+                                   : c->RelativeVersion() != c->builtRelativeVersion_ || c->attached_->teleported_) ||
+                c->builtLayer_ != c->gameObject().Layer())
+                SyncCollider(*c);
+    }
+    collidersDirty_ = attachmentsDirty_ = false;
+    for (Rigidbody2D* rb : bodies_) {
+        rb->teleported_ = false;
+        if (rb->massDirty_) rb->ApplyMass();
+    }
+    // Joints check for changed anchors too: a remade joint waits here.
+    for (Joint2D* j : joints_)
+        if (j->active_ && !j->joint_) jointsPending_ = true;
+    if (jointsPending_) CreateJoints();
+    tracker_.Deliver();
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (!(dt > 0.0f) || !IsFinite(dt)) return;
+    Prepare();
+    stepping_ = true;
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    stepping_ = false;
+    WriteBodiesOut();
+    tracker_.QueueStays();
+    tracker_.Deliver();
+}
+
+void PhysicsWorld::SceneUnloading(Scene& scene) {
+    // The scene's components leave through OnDisable as it is torn down; reports of the
+    // last step are delivered now, while every receiver is still whole.
+    tracker_.Deliver();
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
+    if (!IsFinite(worldPoint)) return nullptr;
+    Prepare();
+    Collider2D* best = nullptr;
+    for (Collider2D* c : colliders_) {
+        const int layer = c->gameObject().Layer();
+        if (layer < 0 || layer >= 32 || !((layerMask >> layer) & 1u)) continue;
+        if ((!best || c->serial_ < best->serial_) && c->OverlapPoint(worldPoint)) best = c;
+    }
+    return best;
+}
+
+}  // namespace engine

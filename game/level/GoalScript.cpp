@@ -1,0 +1,111 @@
+#include "game/level/GoalScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "game/controls/TouchManagerScript.h"
+#include "game/level/GoalRuleTable.h"
+#include "game/level/LapTimeManagerScript.h"
+#include "game/vehicles/BaseCarScript.h"
+
+namespace game {
+
+namespace {
+
+// A vehicle's colliders sit on its parts (chassis, wheels, load bed) below its object.
+bool BelongsTo(const engine::Collider2D& collider, const BaseCarScript* car) {
+    return car && collider.gameObject().IsDescendantOf(car->gameObject());
+}
+
+bool HoldsNothing(const BaseCarScript* car) { return car && !car->ItemIsGrabbed; }
+
+}  // namespace
+
+void GoalScript::Declare(engine::TypeBuilder<GoalScript>& t) {
+    t.Field("scriptForGoalTriggerGO", &GoalScript::scriptForGoalTriggerGO)
+        .Field("scriptForGoalTriggerGO1", &GoalScript::scriptForGoalTriggerGO1)
+        .Field("scriptForGoalTriggerGO2", &GoalScript::scriptForGoalTriggerGO2)
+        .Field("scriptForGoalTriggerGO3", &GoalScript::scriptForGoalTriggerGO3);
+}
+
+void GoalScript::Awake() {
+    engine::GameObject* manager = gameObject().GetScene().Find("LapTimeManager");
+    LapTimeManager = manager ? manager->GetComponent<LapTimeManagerScript>() : nullptr;
+    if (!LapTimeManager) engine::Log::Write("GoalScript: no LapTimeManager; the level cannot be completed");
+}
+
+void GoalScript::Update() {
+    if (!LapTimeManager) return;
+    switch (GoalRuleTable::RuleFor(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber)) {
+        case GoalRule::OR: IsGoalReachedAndGrabReleased(); break;
+        case GoalRule::OC: IsGoalReachedAndCheckingColliderCleared(); break;
+        case GoalRule::W8: IsGoalReachedInWorld8Level12(); break;
+        default: break;
+    }
+}
+
+void GoalScript::OnTriggerStay2D(engine::Collider2D& other) {
+    if (LapTimeManager &&
+        GoalRuleTable::IsGoalAreaRule(GoalRuleTable::RuleFor(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber)))
+        IsGoalReached(other);
+}
+
+void GoalScript::IsGoalReached(engine::Collider2D& other) {
+    if (LevelCompleted || !LapTimeManager) return;
+    const LapTimeManagerScript& lm = *LapTimeManager;
+    switch (GoalRuleTable::RuleFor(lm.WorldNumber, lm.LevelNumber)) {
+        case GoalRule::GA:
+            if (BelongsTo(other, scriptForGoalTriggerGO) &&
+                lm.CheckIfAllItemsAreInsideThisCarsCheckingCollider(scriptForGoalTriggerGO->Id))
+                CompleteLevel();
+            break;
+        case GoalRule::GA2:
+            if (BelongsTo(other, scriptForGoalTriggerGO1) && scriptForGoalTriggerGO2 &&
+                lm.CheckIfAllItemsAreInsideThisOrThatCarsCheckingCollider(scriptForGoalTriggerGO1->Id,
+                                                                          scriptForGoalTriggerGO2->Id))
+                CompleteLevel();
+            break;
+        case GoalRule::GA3:
+            if (BelongsTo(other, scriptForGoalTriggerGO1) && scriptForGoalTriggerGO2 && scriptForGoalTriggerGO3 &&
+                lm.CheckIfAllItemsAreInsideThisOrThatCarsCheckingCollider(scriptForGoalTriggerGO1->Id,
+                                                                          scriptForGoalTriggerGO2->Id) &&
+                lm.CheckIfAllItemsAreInsideThisOrThatCarsCheckingCollider(scriptForGoalTriggerGO1->Id,
+                                                                          scriptForGoalTriggerGO3->Id))
+                CompleteLevel();
+            break;
+        default: break;
+    }
+}
+
+void GoalScript::IsGoalReachedAndGrabReleased() {
+    if (LevelCompleted) return;
+    if (AllItemsInOutlines() && HoldsNothing(scriptForGoalTriggerGO)) CompleteLevel();
+}
+
+void GoalScript::IsGoalReachedAndCheckingColliderCleared() {
+    if (LevelCompleted) return;
+    if (AllItemsInOutlines() && scriptForGoalTriggerGO &&
+        LapTimeManager->CheckIfAllItemsAreOutsideThisCarsCheckingCollider(scriptForGoalTriggerGO->Id))
+        CompleteLevel();
+}
+
+void GoalScript::IsGoalReachedInWorld8Level12() {
+    if (LevelCompleted) return;
+    if (AllItemsInOutlines() && HoldsNothing(scriptForGoalTriggerGO1) && HoldsNothing(scriptForGoalTriggerGO2))
+        CompleteLevel();
+}
+
+bool GoalScript::AllItemsInOutlines() const {
+    return LapTimeManager && LapTimeManagerScript::CheckIfAllItemsAreInside(LapTimeManager->ListOfActiveItemScripts);
+}
+
+void GoalScript::CompleteLevel() {
+    LevelCompleted = true;
+    if (LapTimeManager && LapTimeManager->TouchManager)
+        LapTimeManager->TouchManager->LoadGoalDlg();
+    else
+        engine::Log::Write("GoalScript: the goal is reached but there is no HUD to show it");
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "game/level/LevelTable.h"
+
+#include <vector>
+
+namespace engine {
+class Collider2D;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class BaseCarScript;
+class BaseItemScript;
+class CameraScript;
+class TouchManagerScript;
+
+/// The hub of a level scene, on the object "LapTimeManager": which world and level this is,
+/// the level's vehicles and items, the vehicle the player drives, the HUD and the camera. It
+/// answers the item-placement queries and keeps the per-corner load-area records.
+class LapTimeManagerScript : public engine::Component {
+public:
+    /// The level camera, found at creation ("Main Camera").
+    CameraScript* ScriptForCamera = nullptr;
+    /// The HUD, found at creation ("TouchManager"). Vehicles read the pressed flags through it.
+    TouchManagerScript* TouchManager = nullptr;
+    /// World (1 to 9) and level (1 to 12) of this scene; scene data, never written at run time.
+    int WorldNumber = 1;
+    int LevelNumber = 1;
+    /// Levels of each world, index world - 1; filled at creation.
+    LevelTable::LevelsPerWorld arrOfMaxNumberOfLevelsInWorld{};
+    /// The level's vehicles in the author's order; the destroy button removes entries.
+    std::vector<engine::GameObject*> ListOfActiveCarObjects;
+    /// The vehicle the player drives now (scene data for the first one).
+    engine::GameObject* CurrentlyActiveAndInputEnabledCar = nullptr;
+    /// Vehicle components, parallel to ListOfActiveCarObjects.
+    std::vector<BaseCarScript*> ListOfActiveCarScripts;
+    BaseCarScript* CurrentlyActiveAndInputEnabledCarScript = nullptr;
+    /// Car buttons shown on the HUD, parallel to the vehicle lists.
+    std::vector<engine::GameObject*> ListOfActiveCarBtnObjects;
+    /// The level's cargo items (scene data) and their components, in parallel.
+    std::vector<engine::GameObject*> ListOfActiveItemObjects;
+    std::vector<BaseItemScript*> ListOfActiveItemScripts;
+    /// Index of the physics layer "Item"; hooks grab only bodies on it.
+    int layerItem = -1;
+
+    static void Declare(engine::TypeBuilder<LapTimeManagerScript>& t);
+
+    /// Creation: hides the banner, sets the time scale to 0.8, finds camera and HUD, fills
+    /// the level table and looks up the item layer.
+    void Awake() override;
+    /// Runs InitializeLevel before the first frame.
+    void Start() override;
+
+    /// Collects vehicle and item components, shows one car button per vehicle (in list
+    /// order), puts the camera on the first vehicle and hands its id to the HUD.
+    void InitializeLevel();
+    /// Takes input away from every listed vehicle.
+    void SetAllCarInputEnablesFalse();
+
+    // --- Placement queries; none of them changes anything. ---
+    /// Every entry is true (an empty list is).
+    static bool CheckIfAllBooleanVariablesAreTrueInAList(const std::vector<bool>& list);
+    /// Every item's IsInside is true (an empty list is).
+    static bool CheckIfAllItemsAreInside(const std::vector<BaseItemScript*>& items);
+    /// Every corner of every item of the level lies in the load area of vehicle carId.
+    bool CheckIfAllItemsAreInsideThisCarsCheckingCollider(int carId) const;
+    /// Every corner of every item of the level lies in the load area of carId1 or carId2.
+    bool CheckIfAllItemsAreInsideThisOrThatCarsCheckingCollider(int carId1, int carId2) const;
+    /// No corner of any item of the level lies in the load area of carId.
+    bool CheckIfAllItemsAreOutsideThisCarsCheckingCollider(int carId) const;
+
+    // --- Load-area reports, from the vehicles' load-area triggers. ---
+    /// `other` stays inside the load area of vehicle `id`: if it is an item corner, that
+    /// corner now lies in vehicle `id`. Other colliders are ignored.
+    void CheckIfCornerColliderSTAYsInsideCheckingCollider(engine::Collider2D& other, int id);
+    /// `other` left a load area: if it is an item corner, it now lies in no load area.
+    void CheckIfCornerColliderEXITsCheckingCollider(engine::Collider2D& other);
+
+private:
+    void SetCarIdOfCorner(const engine::GameObject& corner, int carId);
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// The progress stored between sessions: the highest level passed in each world, the best
+/// time of each level, and the level choice the next level scene starts from. The HUD's
+/// CheckIfNewRecord and UpdateStoredProgress, the next button and the level menu use these;
+/// all reads and writes go through GamePrefs.
+class LevelRecords {
+public:
+    /// "HighestLevelPassedWorld" + W.
+    static std::string HighestLevelPassedKey(int world);
+    /// "BestTimeWorld" + W + "Level" + L.
+    static std::string BestTimeKey(int world, int level);
+
+    /// Highest level passed in the world; 0 when none.
+    static int HighestLevelPassed(int world);
+    /// Best time of the level in seconds (tenths); 0 means no time stored.
+    static float BestTime(int world, int level);
+
+    /// True when no time is stored for the level or `levelTime` (seconds) is strictly lower
+    /// than the stored one. Ask this before UpdateStoredProgress writes the new time.
+    static bool CheckIfNewRecord(int world, int level, float levelTime);
+    /// The level is passed: raises the world's highest passed level to `level` when it is
+    /// higher, and stores `levelTime` when no time is stored or it is strictly lower.
+    static void UpdateStoredProgress(int world, int level, float levelTime);
+
+    /// "WorldNumber" and "LevelNumber": the level the next level scene belongs to.
+    static void StoreLevelChoice(int world, int level);
+    /// The stored choice, 1 when none.
+    static int StoredWorldNumber();
+    static int StoredLevelNumber();
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "game/vehicles/LevelTuning.h"
+#include "game/vehicles/TaskPrompt.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace game {
+
+class LapTimeManagerScript;
+class TouchManagerScript;
+
+/// The base of every vehicle: chassis, wheels, drive numbers and the patterns all vehicles
+/// share (drive step, handbrake toggle, load-area trigger, task prompts, level-start tuning,
+/// wheel rims). Each vehicle class sets its numbers and adds only its own joints.
+///
+/// Signs: a positive wheel torque turns the wheels counter-clockwise and drives the vehicle
+/// left (toward negative x). Angular velocities are in degrees per second.
+class BaseCarScript : public engine::Component {
+public:
+    /// Wheels spinning this fast (degrees per second, either way) get no more drive torque.
+    static constexpr float kMaxWheelSpin = 1200.0f;
+
+    /// The level manager, found by the object name "LapTimeManager" when the vehicle is created.
+    LapTimeManagerScript* LapTimeManager = nullptr;
+    /// Vehicle id: the car button's slot (0..26); the trailer carries 27.
+    int Id = 0;
+    /// The chassis; its body is cached in `rb`.
+    engine::GameObject* Car = nullptr;
+    /// What the level camera follows.
+    engine::GameObject* CameraTarget = nullptr;
+    /// Marker whose local position becomes the chassis body's centre of mass at level start.
+    engine::GameObject* CenterOfMass = nullptr;
+    /// Wheel objects with their own bodies: 0 front, 1 rear (or middle), 2 rear of three axles.
+    std::vector<engine::GameObject*> Wheels;
+    /// Horizontal chassis speed (world units per second) above which no torque is added that way.
+    float TopSpeed = 0.0f;
+    /// Torque added to each wheel per physics step while a drive button is held (N·m).
+    float Torque = 0.0f;
+    /// Factor (below 1) applied to wheel spin each step when no drive button is held.
+    float BrakeForce = 0.0f;
+    /// True only for the vehicle the player drives.
+    bool InputEnabled = false;
+    bool ItemIsGrabbed = false;
+    bool HandbrakeIsOn = false;
+    /// The chassis body, cached from `Car`.
+    engine::Rigidbody2D* rb = nullptr;
+
+    static void Declare(engine::TypeBuilder<BaseCarScript>& t);
+
+    /// Creation hook: finds the level manager and caches `rb`. Derived classes call it first.
+    void Awake() override;
+
+    /// Frees the wheels, then adds torque (N·m) to every wheel spinning slower than
+    /// kMaxWheelSpin; doubled when a keyboard key "a"/"d" reverses against the motion.
+    virtual void AddTorqueToWheels(float torque);
+    /// Multiplies every wheel's angular velocity by `brakeForce`.
+    virtual void SlowDown(float brakeForce);
+    /// True freezes every wheel's rotation; false removes all constraints.
+    virtual void LockWheels(bool locked);
+    /// An inactive vehicle's step: wheels frozen before the level is completed, braked after.
+    /// Vehicles with joint motors call this and then stop their motors.
+    virtual void DisableAllMovements();
+
+    /// Load-area reports from this vehicle's LoadAreaScript: every collider inside the
+    /// checking area goes to the level manager with this vehicle's id.
+    void LoadAreaStay(engine::Collider2D& other);
+    void LoadAreaExit(engine::Collider2D& other);
+
+protected:
+    /// Where a driving class keeps its copies of the HUD's drive flags. `Handbrake` is null for
+    /// classes without that field; `TouchIdCheckHandbrake` is null for classes that never toggle.
+    struct DriveFlags {
+        bool& Left;
+        bool& Right;
+        bool* Handbrake = nullptr;
+        int* TouchIdCheckHandbrake = nullptr;
+    };
+
+    /// The per-physics-step drive: an inactive vehicle runs DisableAllMovements and the call
+    /// returns false; otherwise flags are copied, the handbrake toggled, torque added or the
+    /// wheels slowed, and it returns true so the caller goes on to its joint motors.
+    bool DriveStep(DriveFlags flags);
+
+    /// Creation values of a vehicle class; `CameraTarget` becomes `Car`.
+    void SetDriveNumbers(int id, float topSpeed, float torque, float brakeForce);
+
+    /// Level start: moves the chassis centre of mass to the `CenterOfMass` marker.
+    void SetCenterOfMassFromMarker();
+    /// Applies the row of `table` for the current level, if any, and returns it.
+    const LevelTuning* ApplyLevelTuning(std::span<const LevelTuning> table);
+    /// Task-text pattern: once every item is inside this vehicle's checking area, shows the
+    /// row's text for the current level, once per phase flag.
+    void ShowTaskPrompts(std::span<const TaskPrompt> table);
+    /// Puts a rim picture on the world position of wheel `wheel`.
+    void MoveRimToWheel(engine::GameObject* rim, size_t wheel) const;
+
+    /// The HUD, through the level manager; null when either is missing.
+    TouchManagerScript* Hud() const;
+    /// Horizontal chassis velocity (world units per second); 0 without a body.
+    float ChassisVelocityX() const;
+
+private:
+    void ToggleHandbrake(TouchManagerScript& hud, int& touchIdCheck);
+    void ReleaseHandbrakeForDrive(TouchManagerScript& hud);
+    void AddDriveTorque(float torque);
+    bool IsCurrentLevel(int world, std::span<const int> levels) const;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace game {
+
+/// One row of a vehicle's level-start tuning: for these levels of this world, the drive
+/// numbers that differ from the vehicle's creation values.
+struct LevelTuning {
+    int World = 0;
+    std::vector<int> Levels{};
+    std::optional<float> TopSpeed{};     // world units per second
+    std::optional<float> Torque{};       // N·m per wheel
+    std::optional<float> BrakeForce{};   // factor per physics step
+    std::optional<float> LoaderSpeed{};  // degrees per second; applied by the vehicle that has one
+};
+
+}  // namespace game

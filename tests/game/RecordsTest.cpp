@@ -1,0 +1,132 @@
+// The level's time (rounding, text), the stored records and the level table behind the next button.
+#include "engine/storage/PlayerPrefs.h"
+#include "game/framework/GamePrefs.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/LevelTable.h"
+#include "game/level/LevelTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace game;
+
+namespace {
+
+struct RoundingCase {
+    float start, end, expected;
+};
+
+class RoundToTenthsTest : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundToTenthsTest, RoundsToNearestTenthHalfwayToEven) {
+    const RoundingCase& c = GetParam();
+    EXPECT_FLOAT_EQ(LevelTime::RoundToTenths(c.start, c.end), c.expected) << c.start << " .. " << c.end;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundToTenthsTest,
+                         ::testing::Values(RoundingCase{0.0f, 12.25f, 12.2f},   // halfway, even below
+                                           RoundingCase{0.0f, 12.75f, 12.8f},   // halfway, even above
+                                           RoundingCase{2.0f, 14.25f, 12.2f},   // measured from the first touch
+                                           RoundingCase{0.0f, 0.25f, 0.2f},
+                                           RoundingCase{0.0f, 12.26f, 12.3f},   // just past halfway
+                                           RoundingCase{0.5f, 83.9f, 83.4f},
+                                           RoundingCase{3.0f, 3.0f, 0.0f}));
+
+struct TimeStringCase {
+    float seconds;
+    const char* text;
+};
+
+class TimeStringTest : public ::testing::TestWithParam<TimeStringCase> {};
+
+TEST_P(TimeStringTest, ShowsMinutesTwoDigitSecondsAndTenths) {
+    EXPECT_EQ(LevelTime::ToTimeString(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimeStringTest,
+                         ::testing::Values(TimeStringCase{83.4f, "1:23:4"}, TimeStringCase{5.0f, "0:05:0"},
+                                           TimeStringCase{600.5f, "10:00:5"}, TimeStringCase{0.0f, "0:00:0"},
+                                           TimeStringCase{12.2f, "0:12:2"}, TimeStringCase{3599.9f, "59:59:9"},
+                                           TimeStringCase{7200.0f, "120:00:0"},
+                                           // A sum of best times just short of a minute carries over
+                                           // instead of showing ten tenths.
+                                           TimeStringCase{59.99996f, "1:00:0"}, TimeStringCase{9.99999f, "0:10:0"},
+                                           TimeStringCase{-3.0f, "0:00:0"}));
+
+TEST(LevelTableTest, NextLevelStopsAtTheLastLevelOfEachWorld) {
+    const LevelTable::LevelsPerWorld& levels = LevelTable::kLevelsPerWorld;
+    EXPECT_FALSE(LevelTable::HasNextLevel(levels, 5, 11)) << "world 5 has eleven levels";
+    EXPECT_TRUE(LevelTable::HasNextLevel(levels, 5, 10));
+    for (int world = 1; world <= LevelTable::kWorldCount; ++world) {
+        if (world == 5) continue;
+        EXPECT_TRUE(LevelTable::HasNextLevel(levels, world, 11)) << world;
+        EXPECT_FALSE(LevelTable::HasNextLevel(levels, world, 12)) << world;
+    }
+    EXPECT_FALSE(LevelTable::HasNextLevel(levels, 0, 1));
+    EXPECT_FALSE(LevelTable::HasNextLevel(levels, 10, 1));
+    EXPECT_EQ(LevelTable::SceneName(5, 11), "5-11");
+}
+
+// Runs against a preferences file of its own, emptied for every test.
+class LevelRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() / ("sitecrew-level-records-" + std::to_string(::getpid()) + ".json");
+        ::setenv("SITECREW_PREFS", path_.c_str(), 1);
+        engine::PlayerPrefs::Shutdown();
+        GamePrefs::DeleteAll();
+    }
+    void TearDown() override {
+        GamePrefs::DeleteAll();
+        engine::PlayerPrefs::Shutdown();
+        std::filesystem::remove(path_);
+        ::unsetenv("SITECREW_PREFS");
+    }
+    std::filesystem::path path_;
+};
+
+TEST_F(LevelRecordsTest, KeysAreNamedAfterWorldAndLevel) {
+    EXPECT_EQ(LevelRecords::HighestLevelPassedKey(2), "HighestLevelPassedWorld2");
+    EXPECT_EQ(LevelRecords::BestTimeKey(2, 10), "BestTimeWorld2Level10");
+}
+
+TEST_F(LevelRecordsTest, FirstPassStoresTimeAndLevel) {
+    GamePrefs::SetInt("HighestLevelPassedWorld2", 3);
+    ASSERT_TRUE(LevelRecords::CheckIfNewRecord(2, 4, 83.4f)) << "no time stored yet";
+    LevelRecords::UpdateStoredProgress(2, 4, 83.4f);
+    EXPECT_FLOAT_EQ(GamePrefs::GetFloat("BestTimeWorld2Level4"), 83.4f);
+    EXPECT_EQ(GamePrefs::GetInt("HighestLevelPassedWorld2"), 4);
+    EXPECT_FALSE(GamePrefs::HasKey("BestTimeWorld2Level3")) << "other levels untouched";
+}
+
+TEST_F(LevelRecordsTest, OnlyAStrictlyLowerTimeIsARecord) {
+    LevelRecords::UpdateStoredProgress(2, 4, 83.4f);
+    EXPECT_FALSE(LevelRecords::CheckIfNewRecord(2, 4, 83.4f)) << "an equal time";
+    EXPECT_FALSE(LevelRecords::CheckIfNewRecord(2, 4, 90.0f));
+    EXPECT_TRUE(LevelRecords::CheckIfNewRecord(2, 4, 83.3f));
+
+    LevelRecords::UpdateStoredProgress(2, 4, 90.0f);
+    EXPECT_FLOAT_EQ(LevelRecords::BestTime(2, 4), 83.4f);
+    LevelRecords::UpdateStoredProgress(2, 4, 61.0f);
+    EXPECT_FLOAT_EQ(LevelRecords::BestTime(2, 4), 61.0f);
+}
+
+TEST_F(LevelRecordsTest, PassingALowerLevelKeepsTheHighestPassed) {
+    GamePrefs::SetInt("HighestLevelPassedWorld6", 7);
+    LevelRecords::UpdateStoredProgress(6, 3, 20.0f);
+    EXPECT_EQ(LevelRecords::HighestLevelPassed(6), 7);
+    EXPECT_FLOAT_EQ(LevelRecords::BestTime(6, 3), 20.0f);
+}
+
+TEST_F(LevelRecordsTest, LevelChoiceDefaultsToOneAndRoundTrips) {
+    EXPECT_EQ(LevelRecords::StoredWorldNumber(), 1);
+    EXPECT_EQ(LevelRecords::StoredLevelNumber(), 1);
+    LevelRecords::StoreLevelChoice(5, 11);
+    EXPECT_EQ(GamePrefs::GetInt("WorldNumber"), 5);
+    EXPECT_EQ(GamePrefs::GetInt("LevelNumber"), 11);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Plays a scene headless and writes what the main camera and the HUD show as a PNG.
+//
+//   sitecrew_screenshot --scene NAME --out FILE.png [--frames N] [--width W --height H]
+//                       [--dt SECONDS] [--script FILE]
+//
+// The frames are played at a fixed frame time (default 1/60 s), so a picture of frame N is
+// the same on every run. Draws with SDL's software renderer into memory: no display needed.
+#include "app/Bootstrap.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "engine/ui/UiSystem.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int Usage(const std::string& why) {
+    std::cerr << "sitecrew_screenshot: " << why << "\n"
+              << "usage: sitecrew_screenshot --scene NAME --out FILE.png [--frames N] [--width W --height H]\n"
+                 "                           [--dt SECONDS] [--script FILE]\n";
+    return 2;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+
+/// The start-up registers the game's types; make sure the engine's drawable ones are there
+/// too without registering any list twice.
+void RegisterEngineComponents() {
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    if (!registry.Find("SpriteRenderer")) engine::RegisterRenderComponents();
+    if (!registry.Find("Canvas")) engine::RegisterUiComponents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scene, out, scriptPath;
+    double frames = 1, width = 1280, height = 720, dt = 1.0 / 60.0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const std::string value = i + 1 < argc ? argv[i + 1] : std::string();
+        bool ok = i + 1 < argc;
+        if (arg == "--scene") scene = value;
+        else if (arg == "--out") out = value;
+        else if (arg == "--script") scriptPath = value;
+        else if (arg == "--frames") ok = ok && ParseNumber(value, frames) && frames >= 0 && frames <= 1e7;
+        else if (arg == "--width") ok = ok && ParseNumber(value, width) && width >= 1 && width <= 8192;
+        else if (arg == "--height") ok = ok && ParseNumber(value, height) && height >= 1 && height <= 8192;
+        else if (arg == "--dt") ok = ok && ParseNumber(value, dt) && dt > 0 && dt <= 1;
+        else return Usage("unknown argument " + arg);
+        if (!ok) return Usage("bad or missing value for " + arg);
+        ++i;
+    }
+    if (scene.empty() || out.empty()) return Usage("--scene and --out are required");
+
+    engine::InputScript script;
+    if (!scriptPath.empty()) {
+        std::string error;
+        if (!script.LoadFile(scriptPath, error)) return Usage(scriptPath + ": " + error);
+    }
+    // Nothing here needs a display or a sound card; keep SDL from looking for them.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, app::BootOptions{app::Display::Offscreen, w, h, false});
+    RegisterEngineComponents();
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    if (!render) render = &engine.AddSystem(std::make_unique<engine::RenderSystem>());
+    if (!render->HasTarget() && !render->CreateOffscreen(w, h)) return 1;
+    if (auto* ui = engine.GetSystem<engine::UiSystem>()) render->AddScreenLayer(ui);
+    engine.GetInput().SetScreenSize(render->ScreenSize());
+
+    if (!engine.LoadSceneNow(scene)) {
+        std::cerr << "sitecrew_screenshot: scene " << scene << " did not load\n";
+        return 1;
+    }
+    const auto count = static_cast<int64_t>(frames);
+    for (int64_t frame = 0; frame < count && !engine.QuitRequested(); ++frame) {
+        script.Feed(frame, engine.GetInput());
+        engine.Frame(static_cast<float>(dt));
+    }
+    if (count == 0) render->Draw();
+    if (!render->SavePng(out)) return 1;
+    std::cout << out << ": " << scene << " after " << count << " frames, " << w << " x " << h << "\n";
+    return 0;
+}
