@@ -1,9 +1,19 @@
 #include "app/Bootstrap.h"
 
+#include "app/demo/DemoDriveScript.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RegisterAudioComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "game/RegisterGameComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +24,11 @@ void Bootstrap::RegisterComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
+    engine::RegisterAudioComponents();
+    engine::ComponentRegistry::Instance().Register<DemoDriveScript>("DemoDriveScript");
     game::RegisterGameComponents();
 }
 
@@ -21,6 +36,13 @@ void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
     RegisterComponents();
     engine::CollisionMatrix::LoadFromContent();
     engine.GetInput().SetScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    // Frame order within the engine's phases: UI routing before physics, drawing last.
+    engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+    auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
+    engine.AddSystem(std::make_unique<engine::AudioSystem>());
+    auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());
+    render.AddScreenLayer(&ui);
+    if (options.display == Display::Offscreen) render.CreateOffscreen(options.width, options.height);
     engine.SetSceneSource(engine::SceneLoader::MakeSource());
     engine.SetBuildList(ReadBuildList());
 }

@@ -1,13 +1,61 @@
-// The game. Until the window exists this plays the demo scene headless and reports.
-#include "app/LevelRunner.h"
+// The game on the desktop: a window, the engine at the display's pace, stored progress saved
+// on exit.
+//
+//   sitecrew [--scene NAME] [--fullscreen] [--width W] [--height H]
+#include "app/Bootstrap.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/GameLoop.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/storage/PlayerPrefs.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
-    app::LevelRunner::Options options;
-    options.scene = argc > 1 ? argv[1] : "Demo";
-    options.frames = 300;
-    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
-    std::cout << result.Summary(options.scene);
-    return result.loaded ? 0 : 1;
+    engine::Window::Options windowOptions;
+    std::string scene;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        if (arg == "--scene") scene = next();
+        else if (arg == "--fullscreen") windowOptions.fullscreen = true;
+        else if (arg == "--width") windowOptions.width = std::atoi(next().c_str());
+        else if (arg == "--height") windowOptions.height = std::atoi(next().c_str());
+        else {
+            std::cerr << "usage: sitecrew [--scene NAME] [--fullscreen] [--width W] [--height H]\n";
+            return 2;
+        }
+    }
+    if (windowOptions.width < 320 || windowOptions.height < 180) {
+        windowOptions.width = 1280;
+        windowOptions.height = 720;
+    }
+
+    engine::Engine engine;
+    app::BootOptions boot;
+    boot.display = app::Display::Window;
+    boot.width = windowOptions.width;
+    boot.height = windowOptions.height;
+    app::Bootstrap::Configure(engine, boot);
+
+    engine::Window window;
+    if (!window.Open(windowOptions)) {
+        std::cerr << "sitecrew: cannot open a window (is there a display?)\n";
+        return 1;
+    }
+    engine.GetInput().SetScreenSize(window.Size());
+    engine.GetSystem<engine::RenderSystem>()->UseRenderer(window.Renderer());
+
+    if (scene.empty() && !engine.BuildList().empty()) scene = engine.BuildList().front();
+    if (scene.empty() || !engine.LoadSceneNow(scene)) {
+        engine::Log::Write("Starting the demo scene instead of \"" + scene + "\"");
+        if (!engine.LoadSceneNow("Demo")) return 1;
+    }
+    engine::GameLoop::Run(engine, window);
+    engine.GetSystem<engine::RenderSystem>()->UseRenderer(nullptr);
+    engine::PlayerPrefs::Save();
+    return 0;
 }

@@ -42,7 +42,7 @@ AudioSystem::AudioSystem() {
 }
 
 AudioSystem::~AudioSystem() {
-    if (owner_) owner_->StreamTakenOver();
+    // A source still playing keeps its state and measures its position on the audio clock.
     if (open_) {
         Mix_HaltChannel(-1);
         FreeMusic();
@@ -71,6 +71,7 @@ void AudioSystem::StartMusic(MusicSource& owner, const AudioClip& clip, bool loo
         return;
     }
     Mix_VolumeMusic(MixerVolume(volume));
+    fprintf(stderr, "DEBUG start %s at %f\n", clip.Name().c_str(), fromSeconds);
     if (Mix_FadeInMusicPos(music_, loop ? -1 : 1, 0, std::max(0.0, fromSeconds)) != 0)
         Log::Write("Audio: music \"" + clip.Name() + "\" did not start: " + Mix_GetError());
     ApplyMusicPause();

@@ -1,6 +1,14 @@
 #include "engine/physics/ContactTracker.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/SliderJoint2D.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -34,7 +42,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     // Called before the solver answers the contact: the velocities of the approach.
     pair.relativeVelocity = FromB2(bodyB->GetLinearVelocity() - bodyA->GetLinearVelocity());
-    queue_.push_back({Kind::Enter, ca, cb, pair.trigger, pair.relativeVelocity, PointsOf(pair)});
+    queue_.push_back({Kind::Enter, ca, cb, pair.trigger, pair.relativeVelocity, PointsOf(pair), true});
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
@@ -47,7 +55,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
     Pair& pair = it->second;
     pair.contacts.erase(std::remove(pair.contacts.begin(), pair.contacts.end(), contact), pair.contacts.end());
     if (!pair.contacts.empty()) return;
-    queue_.push_back({Kind::Exit, ca, cb, pair.trigger, pair.relativeVelocity, {}});
+    queue_.push_back({Kind::Exit, ca, cb, pair.trigger, pair.relativeVelocity, {}, true});
     pairs_.erase(it);
 }
 
@@ -67,19 +75,19 @@ std::vector<ContactPoint2D> ContactTracker::PointsOf(const Pair& pair) {
 
 void ContactTracker::QueueStays() {
     for (const auto& [key, pair] : pairs_)
-        queue_.push_back({Kind::Stay, pair.a, pair.b, pair.trigger, pair.relativeVelocity, PointsOf(pair)});
+        queue_.push_back({Kind::Stay, pair.a, pair.b, pair.trigger, pair.relativeVelocity, {}, pair.trigger});
 }
 
 void ContactTracker::Deliver() {
     // Pop before delivering: a hook may deliver further reports from inside this loop.
     while (!queue_.empty()) {
-        const Report report = std::move(queue_.front());
+        Report report = std::move(queue_.front());
         queue_.pop_front();
         DeliverOne(report);
     }
 }
 
-void ContactTracker::DeliverOne(const Report& report) {
+void ContactTracker::DeliverOne(Report& report) {
     // Enter and stay only between colliders still in the world; exits always (they are sent
     // while a removed collider is still alive).
     if (report.kind != Kind::Exit && (!report.a->live_ || !report.b->live_)) return;
@@ -87,7 +95,7 @@ void ContactTracker::DeliverOne(const Report& report) {
     DeliverTo(report, false);
 }
 
-void ContactTracker::DeliverTo(const Report& report, bool toA) {
+void ContactTracker::DeliverTo(Report& report, bool toA) {
     Collider2D& self = toA ? *report.a : *report.b;
     Collider2D& other = toA ? *report.b : *report.a;
     GameObject& own = self.gameObject();
@@ -97,35 +105,51 @@ void ContactTracker::DeliverTo(const Report& report, bool toA) {
         CallHooks(rb->gameObject(), report, self, other, toA);
 }
 
-void ContactTracker::CallHooks(GameObject& target, const Report& report, Collider2D& self, Collider2D& other,
-                               bool toA) {
-    if (target.IsDestroyed()) return;
-    Collision2D collision;
-    if (!report.trigger) {
-        collision.collider = &other;
-        collision.rigidbody = other.attachedRigidbody();
-        collision.gameObject = &other.gameObject();
-        collision.otherCollider = &self;
-        collision.otherRigidbody = self.attachedRigidbody();
-        collision.relativeVelocity = toA ? report.relativeVelocity : -report.relativeVelocity;
-        collision.contacts = report.points;
-        if (!toA)
-            for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
+bool ContactTracker::IsPhysicsComponent(const Component& c) {
+    if (physicsTypes_.empty()) {
+        const ComponentRegistry& r = ComponentRegistry::Instance();
+        for (const ComponentType* t : {r.Find<Rigidbody2D>(), r.Find<BoxCollider2D>(), r.Find<CircleCollider2D>(),
+                                       r.Find<PolygonCollider2D>(), r.Find<EdgeCollider2D>(), r.Find<HingeJoint2D>(),
+                                       r.Find<SliderJoint2D>(), r.Find<DistanceJoint2D>()})
+            if (t) physicsTypes_.push_back(t);
     }
+    const ComponentType* type = c.Type();
+    return type && std::find(physicsTypes_.begin(), physicsTypes_.end(), type) != physicsTypes_.end();
+}
+
+void ContactTracker::CallHooks(GameObject& target, Report& report, Collider2D& self, Collider2D& other, bool toA) {
+    if (target.IsDestroyed() || !target.ActiveInHierarchy()) return;
+    Collision2D collision;
+    bool built = report.trigger;
     // Index loop: a hook may add components to the object.
     for (size_t i = 0; i < target.Components().size(); ++i) {
         Component* c = target.Components()[i].get();
-        if (!c->IsActiveAndEnabled()) continue;
+        if (!c->Enabled() || IsPhysicsComponent(*c) || !c->IsActiveAndEnabled()) continue;
         if (report.trigger) {
             if (report.kind == Kind::Stay) c->OnTriggerStay2D(other);
             else if (report.kind == Kind::Exit) c->OnTriggerExit2D(other);
-        } else if (report.kind == Kind::Enter) {
-            c->OnCollisionEnter2D(collision);
-        } else if (report.kind == Kind::Stay) {
-            c->OnCollisionStay2D(collision);
-        } else {
-            c->OnCollisionExit2D(collision);
+            continue;
         }
+        if (!built) {
+            if (!report.pointsKnown) {
+                auto it = pairs_.find({report.a->serial_, report.b->serial_});
+                if (it != pairs_.end()) report.points = PointsOf(it->second);
+                report.pointsKnown = true;
+            }
+            collision.collider = &other;
+            collision.rigidbody = other.attachedRigidbody();
+            collision.gameObject = &other.gameObject();
+            collision.otherCollider = &self;
+            collision.otherRigidbody = self.attachedRigidbody();
+            collision.relativeVelocity = toA ? report.relativeVelocity : -report.relativeVelocity;
+            collision.contacts = report.points;
+            if (!toA)
+                for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
+            built = true;
+        }
+        if (report.kind == Kind::Enter) c->OnCollisionEnter2D(collision);
+        else if (report.kind == Kind::Stay) c->OnCollisionStay2D(collision);
+        else c->OnCollisionExit2D(collision);
     }
 }
 

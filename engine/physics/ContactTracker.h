@@ -17,6 +17,7 @@ namespace engine {
 
 class Collider2D;
 class Component;
+class ComponentType;
 class GameObject;
 
 /// Turns Box2D's contact callbacks into the engine's trigger and collision reports. Touching
@@ -52,16 +53,21 @@ private:
         bool trigger;
         Vec2 relativeVelocity;
         std::vector<ContactPoint2D> points;  // normals from a towards b
+        bool pointsKnown;                    // stays look their points up only when asked
     };
     using Key = std::pair<uint64_t, uint64_t>;
 
     static std::vector<ContactPoint2D> PointsOf(const Pair& pair);
-    void DeliverOne(const Report& report);
-    static void DeliverTo(const Report& report, bool toA);
-    static void CallHooks(GameObject& target, const Report& report, Collider2D& self, Collider2D& other, bool toA);
+    void DeliverOne(Report& report);
+    void DeliverTo(Report& report, bool toA);
+    void CallHooks(GameObject& target, Report& report, Collider2D& self, Collider2D& other, bool toA);
+    /// The engine's own physics components never take reports; skipping them keeps the
+    /// delivery cheap for the many corner and shape objects that have nothing else.
+    bool IsPhysicsComponent(const Component& c);
 
     std::map<Key, Pair> pairs_;
     std::deque<Report> queue_;
+    std::vector<const ComponentType*> physicsTypes_;
 };
 
 }  // namespace engine

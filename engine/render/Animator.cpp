@@ -58,7 +58,7 @@ void Animator::SetBool(const std::string& name, bool newValue) {
 
 bool Animator::GetBool(const std::string& name) const { return KnownParameter(name) && value; }
 
-void Animator::Awake() {
+void Animator::Start() {
     const std::string where = "Animator on " + gameObject().Path() + ": ";
     auto check = [&](const char* clip, const std::vector<float>& times, size_t positions, size_t rotations,
                      size_t scales) {

@@ -44,7 +44,8 @@ public:
     /// Seconds into the clip playing now.
     float ClipTime() const { return clipTime_; }
 
-    void Awake() override;
+    /// Checks the clips (logging unusable tracks) and shows or hides for the starting value.
+    void Start() override;
     /// After the game's Update, so a parameter set this frame shows this frame.
     void LateUpdate() override;
 

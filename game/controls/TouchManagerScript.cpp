@@ -1,5 +1,6 @@
 #include "game/controls/TouchManagerScript.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -258,7 +259,7 @@ void TouchManagerScript::BtnPausePressed() {
         ActivateAllActiveCarButtons();
         ActivateAllVehicleControlButtons();
     }
-    if (SoundIsOn()) PauseAllAudio(Paused);
+    if (SoundIsOn()) engine::Audio::SetPaused(Paused);
 }
 
 void TouchManagerScript::BtnInfoPressed() {
@@ -680,10 +681,6 @@ void TouchManagerScript::Declare(engine::TypeBuilder<TouchManagerScript>& t) {
 void TouchManagerScript::ShowLoadingScreenAndLoad(const std::string& sceneName) {
     LoadingScreen::Show();
     engine::Engine::Current().LoadScene(sceneName);
-}
-
-void TouchManagerScript::PauseAllAudio(bool paused) {
-    // TODO-AUDIO
 }
 
 int TouchManagerScript::WorldNumber() const { return LapTimeManager ? LapTimeManager->WorldNumber : 0; }

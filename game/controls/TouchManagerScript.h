@@ -270,7 +270,6 @@ private:
     void SetControlFlag(bool& flag, bool value);
     /// Requests the scene load at the end of the frame behind the loading screen.
     void ShowLoadingScreenAndLoad(const std::string& sceneName);
-    void PauseAllAudio(bool paused);
     void ShowGoalDlg(bool shown);
     void ShowFailDlg(bool shown);
     void TakeAllInputAway();

@@ -7,6 +7,7 @@
 #include "game/controls/TouchManagerScript.h"
 #include "game/level/GoalRuleTable.h"
 #include "game/level/LapTimeManagerScript.h"
+#include "game/level/LevelTable.h"
 #include "game/vehicles/BaseCarScript.h"
 
 namespace game {
@@ -102,7 +103,9 @@ bool GoalScript::AllItemsInOutlines() const {
 
 void GoalScript::CompleteLevel() {
     LevelCompleted = true;
-    if (LapTimeManager && LapTimeManager->TouchManager)
+    engine::Log::Write("GoalScript: level " +
+                       LevelTable::SceneName(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber) + " completed");
+    if (LapTimeManager->TouchManager)
         LapTimeManager->TouchManager->LoadGoalDlg();
     else
         engine::Log::Write("GoalScript: the goal is reached but there is no HUD to show it");

@@ -105,7 +105,7 @@ TEST_F(CornerReportTest, CollidersThatAreNoItemCornerChangeNothing) {
     ReportCorners(crate, {0, 1, 2, 3}, 11);
     engine::GameObject& body = scene().CreateObject("CrateBody", &crate.script->gameObject());
     auto& bodyCollider = *body.AddComponent<engine::BoxCollider2D>();
-    for (engine::Collider2D* other : {&ChassisOf(truck), &bodyCollider}) {
+    for (engine::Collider2D* other : std::array<engine::Collider2D*, 2>{&ChassisOf(truck), &bodyCollider}) {
         manager.CheckIfCornerColliderSTAYsInsideCheckingCollider(*other, 24);
         manager.CheckIfCornerColliderEXITsCheckingCollider(*other);
     }
@@ -145,11 +145,11 @@ TEST(PlacementListTest, AllBooleansAndAllItemsInside) {
 
 // An outline for the first item of a level, with a sprite of its own.
 class OutlineTest : public LevelFixture {
-protected:
+public:
     template <class Outline = BaseOutlineScript>
     Outline& AddOutline(TestItem& item) {
         engine::GameObject& object = scene().CreateObject("Outline");
-        object.SetActive(false);
+        ActivateAtBegin(object);
         renderer = object.AddComponent<engine::SpriteRenderer>();
         renderer->sprite = "scene picture";
         renderer->sortingOrder = 5;
@@ -158,7 +158,6 @@ protected:
         outline->CorrespondingItemScript = item.script;
         outline->SpriteGreen = "green";
         outline->SpriteOriginal = "original";
-        object.SetActive(true);
         return *outline;
     }
     void ReportInOutline(BaseOutlineScript& outline, TestItem& item, std::vector<int> corners, bool stay) {
@@ -197,44 +196,42 @@ TEST_F(OutlineTest, TurnsGreenOnlyWithAllFourCornersAndBackWhenOneLeaves) {
     EXPECT_FALSE(LapTimeManagerScript::CheckIfAllItemsAreInside(manager_->ListOfActiveItemScripts));
 }
 
+using AddBoundOutline = BaseOutlineScript& (*)(OutlineTest&, TestItem&);
+
+template <class Outline>
+BaseOutlineScript& Add(OutlineTest& test, TestItem& item) {
+    return test.AddOutline<Outline>(item);
+}
+
 struct BoundCase {
     const char* label;
-    std::function<BaseOutlineScript&(OutlineTest&, TestItem&)> add;
-    int workingLevel;
+    AddBoundOutline add;
+    int level;
+    bool works;
 };
 
 class LevelBoundOutlineTest : public OutlineTest, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(LevelBoundOutlineTest, WorksOnlyInItsLevelAndKeepsSortingOrder) {
-    for (int level : {GetParam().workingLevel, GetParam().workingLevel - 1}) {
-        SCOPED_TRACE(std::string(GetParam().label) + " in level " + std::to_string(level));
-        engine.ActiveScene().DestroyAll();
-        items_.clear();
-        Manager(3, level);
-        TestItem& item = AddItem("Item");
-        BaseOutlineScript& outline = GetParam().add(*this, item);
-        Begin();
-        ReportInOutline(outline, item, {0, 1, 2, 3}, true);
-        engine.Frame(0.02f);
-        const bool works = level == GetParam().workingLevel;
-        EXPECT_EQ(item.script->IsInside, works);
-        EXPECT_EQ(LapTimeManagerScript::CheckIfAllItemsAreInside(manager_->ListOfActiveItemScripts), works);
-        EXPECT_EQ(renderer->sprite, works ? "green" : "scene picture");
-        EXPECT_EQ(renderer->sortingOrder, 5);
-    }
+    const BoundCase& c = GetParam();
+    Manager(3, c.level);
+    TestItem& item = AddItem("Item");
+    BaseOutlineScript& outline = c.add(*this, item);
+    Begin();
+    ReportInOutline(outline, item, {0, 1, 2, 3}, true);
+    engine.Frame(0.02f);
+    EXPECT_EQ(item.script->IsInside, c.works) << c.label;
+    EXPECT_EQ(LapTimeManagerScript::CheckIfAllItemsAreInside(manager_->ListOfActiveItemScripts), c.works);
+    EXPECT_EQ(renderer->sprite, c.works ? "green" : "scene picture");
+    EXPECT_EQ(renderer->sortingOrder, 5) << "the scene's sorting order stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LevelBoundOutlineTest,
-    ::testing::Values(
-        BoundCase{"blue container", [](OutlineTest& t, TestItem& i) -> BaseOutlineScript& {
-                      return t.AddOutline<ContainerBlue1OutlineScript>(i);
-                  }, 5},
-        BoundCase{"red container", [](OutlineTest& t, TestItem& i) -> BaseOutlineScript& {
-                      return t.AddOutline<ContainerRed1OutlineScript>(i);
-                  }, 5},
-        BoundCase{"explosive crate", [](OutlineTest& t, TestItem& i) -> BaseOutlineScript& {
-                      return t.AddOutline<CrateTNTOutlineScript>(i);
-                  }, 11}));
+INSTANTIATE_TEST_SUITE_P(Table, LevelBoundOutlineTest,
+                         ::testing::Values(BoundCase{"blue container, level 5", Add<ContainerBlue1OutlineScript>, 5, true},
+                                           BoundCase{"blue container, level 4", Add<ContainerBlue1OutlineScript>, 4, false},
+                                           BoundCase{"red container, level 5", Add<ContainerRed1OutlineScript>, 5, true},
+                                           BoundCase{"red container, level 11", Add<ContainerRed1OutlineScript>, 11, false},
+                                           BoundCase{"explosive crate, level 11", Add<CrateTNTOutlineScript>, 11, true},
+                                           BoundCase{"explosive crate, level 5", Add<CrateTNTOutlineScript>, 5, false}));
 
 }  // namespace

@@ -58,6 +58,7 @@ protected:
     /// A vehicle with a chassis collider below it, listed on the level manager.
     game::BaseCarScript& AddCar(const std::string& name, int id) {
         engine::GameObject& object = scene().CreateObject(name);
+        ActivateAtBegin(object);
         auto* car = object.AddComponent<game::BaseCarScript>();
         car->Id = id;
         engine::GameObject& chassis = scene().CreateObject("Chassis", &object);
@@ -73,8 +74,15 @@ protected:
         return *car.gameObject().FindChild("Chassis")->GetComponent<engine::Collider2D>();
     }
 
+    /// Keeps `object` asleep until Begin, so that it finds the level manager when it wakes.
+    void ActivateAtBegin(engine::GameObject& object) {
+        object.SetActive(false);
+        sleepers_.push_back(&object);
+    }
+
     void Begin() {
         managerObject_->SetActive(true);
+        for (engine::GameObject* object : sleepers_) object->SetActive(true);
         engine.Frame(0.0f);  // Start: InitializeLevel
     }
 
@@ -91,7 +99,8 @@ protected:
 
     game::LapTimeManagerScript* manager_ = nullptr;
     engine::GameObject* managerObject_ = nullptr;
-    std::deque<TestItem> items_;  // stable references
+    std::deque<TestItem> items_;
+    std::vector<engine::GameObject*> sleepers_;  // stable references
 };
 
 }  // namespace leveltest

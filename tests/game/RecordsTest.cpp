@@ -1,15 +1,12 @@
 // The level's time (rounding, text), the stored records and the level table behind the next button.
-#include "engine/storage/PlayerPrefs.h"
 #include "game/framework/GamePrefs.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTable.h"
 #include "game/level/LevelTime.h"
+#include "tests/game/PrefsSandbox.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace game;
 
@@ -70,22 +67,9 @@ TEST(LevelTableTest, NextLevelStopsAtTheLastLevelOfEachWorld) {
     EXPECT_EQ(LevelTable::SceneName(5, 11), "5-11");
 }
 
-// Runs against a preferences file of its own, emptied for every test.
 class LevelRecordsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() / ("sitecrew-level-records-" + std::to_string(::getpid()) + ".json");
-        ::setenv("SITECREW_PREFS", path_.c_str(), 1);
-        engine::PlayerPrefs::Shutdown();
-        GamePrefs::DeleteAll();
-    }
-    void TearDown() override {
-        GamePrefs::DeleteAll();
-        engine::PlayerPrefs::Shutdown();
-        std::filesystem::remove(path_);
-        ::unsetenv("SITECREW_PREFS");
-    }
-    std::filesystem::path path_;
+    leveltest::PrefsSandbox prefs;
 };
 
 TEST_F(LevelRecordsTest, KeysAreNamedAfterWorldAndLevel) {

@@ -393,6 +393,9 @@ TEST_F(UiFixture, DrawsButtonsPressedDarkerAndChineseText) {
     text->alignment = "MiddleCenter";
     Toggle* toggle = MakeRect(canvas, "Music", {0, 1}, {80, -80}, {70, 70}).AddComponent<Toggle>();
     toggle->isOn = true;
+    GameObject& arrow = MakeRect(canvas, "Arrow", {1, 1}, {-100, -80}, {120, 120});
+    arrow.GetComponent<Image>()->picture = "ArrowIcon";  // white, tinted by the colour
+    arrow.GetComponent<Image>()->color = {1, 0.8f, 0.2f, 1};
 
     Canvas2D target(w, h);
     Painter painter(target.renderer);
@@ -404,6 +407,13 @@ TEST_F(UiFixture, DrawsButtonsPressedDarkerAndChineseText) {
     EXPECT_NEAR(up.b, 230, 2);
     EXPECT_NEAR(up.r, 51, 2);
     EXPECT_GT(text->LineCount(), 1);
+    const Vec2 arrowCentre = RectTransform::ScreenRectOf(arrow, {float(w), float(h)}).Centre();
+    const SDL_Color tip = target.At(int(arrowCentre.x), int(arrowCentre.y));
+    EXPECT_NEAR(tip.r, 255, 2);
+    EXPECT_NEAR(tip.g, 204, 2);
+    EXPECT_NEAR(tip.b, 51, 2);
+    const SDL_Color beside = target.At(int(arrowCentre.x), int(arrowCentre.y - 40));  // above the shaft
+    EXPECT_NEAR(beside.r, 235, 2) << "the picture, not the rect, is drawn";
     if (FontLibrary::Instance().HasFont()) {
         EXPECT_GT(ui->TextCache().Size(), 0u);
     }

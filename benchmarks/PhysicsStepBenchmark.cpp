@@ -1,0 +1,253 @@
+// One fixed step of a representative level world: through the engine (Engine::Frame with one
+// fixed step, FixedUpdate on the vehicles' drivers, reports delivered) and the same bodies
+// built and stepped with bare Box2D. Both run in the same process so their times compare.
+//
+//   sitecrew_benchmarks                       Google Benchmark, both cases
+//   sitecrew_benchmarks --steps=N engine|box2d  N steps of one case (for callgrind_compare.sh)
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// The level, as numbers both builders share.
+constexpr int kVehicles = 4;
+constexpr int kItems = 12;
+constexpr int kAreas = 3;
+constexpr float kVehicleSpacing = 12.0f;
+constexpr float kWheelRadius = 0.45f;
+constexpr float kCorner = 0.1f;
+
+float VehicleX(int v) { return -18.0f + kVehicleSpacing * v; }
+int WheelCount(int v) { return v % 2 ? 3 : 2; }
+float WheelX(int v, int w) { return VehicleX(v) - 1.2f + 1.2f * w * (WheelCount(v) == 3 ? 1.0f : 2.0f); }
+b2Vec2 ItemPosition(int i) { return {VehicleX(i % kVehicles) + 0.9f * (i / kVehicles) - 0.9f, 2.2f + 0.1f * i}; }
+// Back and forth, so the level stays in place however long the benchmark runs.
+float DriveTorque(int step) { return (step / 100) % 2 ? 1.5f : -1.5f; }
+float ArmSpeed(int step) { return (step / 60) % 2 ? 25.0f : -25.0f; }
+
+// --- Through the engine ---
+
+class VehicleDriver : public Component {
+public:
+    std::vector<Rigidbody2D*> wheels;
+    HingeJoint2D* arm = nullptr;
+    int step = 0;
+    void FixedUpdate() override {
+        for (Rigidbody2D* w : wheels) w->AddTorque(DriveTorque(step));
+        arm->setMotorSpeed(ArmSpeed(step));
+        ++step;
+    }
+};
+
+class AreaWatcher : public Component {
+public:
+    int stays = 0;
+    void OnTriggerStay2D(Collider2D&) override { ++stays; }
+};
+
+struct EngineLevel {
+    Engine engine;
+    EngineLevel() {
+        RegisterPhysicsComponents();
+        engine.AddSystem(std::make_unique<PhysicsWorld>());
+        Scene& s = engine.ActiveScene();
+        auto object = [&](const char* name, b2Vec2 p, GameObject* parent = nullptr) -> GameObject& {
+            GameObject& o = s.CreateObject(name, parent);
+            o.transform.SetPosition({p.x, p.y});
+            return o;
+        };
+        object("Ground", {0, 0}).AddComponent<EdgeCollider2D>()->setPoints({{-40, 0}, {40, 0}});
+        for (int v = 0; v < kVehicles; ++v) {
+            GameObject& chassis = object("Chassis", {VehicleX(v), 1.1f});
+            auto* body = chassis.AddComponent<Rigidbody2D>();
+            chassis.AddComponent<BoxCollider2D>()->setSize({3.0f, 0.5f});
+            GameObject& loadArea = object("LoadArea", {VehicleX(v), 2.0f}, &chassis);
+            auto* trigger = loadArea.AddComponent<BoxCollider2D>();
+            trigger->setSize({2.8f, 1.4f});
+            trigger->setIsTrigger(true);
+            loadArea.AddComponent<AreaWatcher>();
+            auto* driver = chassis.AddComponent<VehicleDriver>();
+            for (int w = 0; w < WheelCount(v); ++w) {
+                GameObject& wheel = object("Wheel", {WheelX(v, w), kWheelRadius});
+                driver->wheels.push_back(wheel.AddComponent<Rigidbody2D>());
+                wheel.AddComponent<CircleCollider2D>()->setRadius(kWheelRadius);
+                auto* hinge = wheel.AddComponent<HingeJoint2D>();
+                hinge->setAutoConfigureConnectedAnchor(true);
+                hinge->setConnectedBody(body);
+                hinge->setUseMotor(true);
+                hinge->setMotor({0, 20});
+            }
+            GameObject& arm = object("Arm", {VehicleX(v) + 2.0f, 1.6f});
+            arm.AddComponent<Rigidbody2D>();
+            arm.AddComponent<BoxCollider2D>()->setSize({2.0f, 0.2f});
+            driver->arm = arm.AddComponent<HingeJoint2D>();
+            driver->arm->setAnchor({-1.0f, 0});
+            driver->arm->setAutoConfigureConnectedAnchor(true);
+            driver->arm->setConnectedBody(body);
+            driver->arm->setUseMotor(true);
+            driver->arm->setMotor({0, 300});
+            driver->arm->setUseLimits(true);
+            driver->arm->setLimits({-30, 30});
+        }
+        for (int i = 0; i < kItems; ++i) {
+            GameObject& item = object("Item", ItemPosition(i));
+            item.AddComponent<Rigidbody2D>();
+            item.AddComponent<BoxCollider2D>()->setSize({0.8f, 0.8f});
+            for (int c = 0; c < 4; ++c) {
+                const b2Vec2 p = ItemPosition(i) + b2Vec2(c % 2 ? 0.35f : -0.35f, c / 2 ? 0.35f : -0.35f);
+                GameObject& corner = object("Corner", p, &item);
+                auto* cc = corner.AddComponent<BoxCollider2D>();
+                cc->setSize({kCorner, kCorner});
+                cc->setIsTrigger(true);
+            }
+        }
+        for (int a = 0; a < kAreas; ++a) {
+            GameObject& area = object("Goal", {-12.0f + 12.0f * a, 1.5f});
+            auto* c = area.AddComponent<BoxCollider2D>();
+            c->setSize({4, 3});
+            c->setIsTrigger(true);
+            area.AddComponent<AreaWatcher>();
+        }
+    }
+};
+
+// --- Bare Box2D ---
+
+struct BareLevel {
+    b2World world{b2Vec2(0.0f, -9.81f)};
+    std::vector<b2Body*> wheels;  // per vehicle, in order
+    std::vector<b2RevoluteJoint*> arms;
+    int step = 0;
+
+    static b2Body* Body(b2World& w, b2BodyType type, b2Vec2 p) {
+        b2BodyDef def;
+        def.type = type;
+        def.position = p;
+        return w.CreateBody(&def);
+    }
+    static void Box(b2Body* b, float w, float h, b2Vec2 c = {0, 0}, bool sensor = false) {
+        b2PolygonShape s;
+        s.SetAsBox(w / 2, h / 2, c, 0);
+        b2FixtureDef f;
+        f.shape = &s;
+        f.density = 1;
+        f.friction = 0.4f;
+        f.isSensor = sensor;
+        b->CreateFixture(&f);
+    }
+    BareLevel() {
+        b2Body* ground = Body(world, b2_staticBody, {0, 0});
+        b2EdgeShape edge;
+        edge.SetTwoSided({-40, 0}, {40, 0});
+        ground->CreateFixture(&edge, 0);
+        for (int v = 0; v < kVehicles; ++v) {
+            b2Body* chassis = Body(world, b2_dynamicBody, {VehicleX(v), 1.1f});
+            Box(chassis, 3.0f, 0.5f);
+            Box(chassis, 2.8f, 1.4f, {0, 0.9f}, true);
+            for (int w = 0; w < WheelCount(v); ++w) {
+                b2Body* wheel = Body(world, b2_dynamicBody, {WheelX(v, w), kWheelRadius});
+                b2CircleShape c;
+                c.m_radius = kWheelRadius;
+                b2FixtureDef f;
+                f.shape = &c;
+                f.density = 1;
+                f.friction = 0.4f;
+                wheel->CreateFixture(&f);
+                b2RevoluteJointDef j;
+                j.Initialize(chassis, wheel, wheel->GetPosition());
+                j.enableMotor = true;
+                j.maxMotorTorque = 20;
+                world.CreateJoint(&j);
+                wheels.push_back(wheel);
+            }
+            b2Body* arm = Body(world, b2_dynamicBody, {VehicleX(v) + 2.0f, 1.6f});
+            Box(arm, 2.0f, 0.2f);
+            b2RevoluteJointDef j;
+            j.Initialize(chassis, arm, arm->GetPosition() - b2Vec2(1.0f, 0));
+            j.enableMotor = true;
+            j.maxMotorTorque = 300;
+            j.enableLimit = true;
+            j.lowerAngle = -30 * b2_pi / 180;
+            j.upperAngle = 30 * b2_pi / 180;
+            arms.push_back(static_cast<b2RevoluteJoint*>(world.CreateJoint(&j)));
+        }
+        for (int i = 0; i < kItems; ++i) {
+            b2Body* item = Body(world, b2_dynamicBody, ItemPosition(i));
+            Box(item, 0.8f, 0.8f);
+            for (int c = 0; c < 4; ++c)
+                Box(item, kCorner, kCorner, {c % 2 ? 0.35f : -0.35f, c / 2 ? 0.35f : -0.35f}, true);
+        }
+        for (int a = 0; a < kAreas; ++a) Box(Body(world, b2_staticBody, {-12.0f + 12.0f * a, 1.5f}), 4, 3, {0, 0}, true);
+    }
+    void Step() {
+        for (b2Body* w : wheels) w->ApplyTorque(DriveTorque(step), true);
+        for (b2RevoluteJoint* a : arms) a->SetMotorSpeed(ArmSpeed(step) * b2_pi / 180);
+        ++step;
+        world.Step(0.02f, 8, 3);
+    }
+};
+
+__attribute__((noinline)) void StepEngineLevel(EngineLevel& level, int steps) {
+    for (int i = 0; i < steps; ++i) level.engine.Frame(0.02f);
+}
+
+__attribute__((noinline)) void StepBareLevel(BareLevel& level, int steps) {
+    for (int i = 0; i < steps; ++i) level.Step();
+}
+
+constexpr int kWarmUpSteps = 50;
+
+void BM_EngineStep(benchmark::State& state) {
+    EngineLevel level;
+    StepEngineLevel(level, kWarmUpSteps);
+    for (auto _ : state) StepEngineLevel(level, 1);
+}
+BENCHMARK(BM_EngineStep);
+
+void BM_Box2DStep(benchmark::State& state) {
+    BareLevel level;
+    StepBareLevel(level, kWarmUpSteps);
+    for (auto _ : state) StepBareLevel(level, 1);
+}
+BENCHMARK(BM_Box2DStep);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strncmp(argv[1], "--steps=", 8) == 0) {
+        const int steps = std::atoi(argv[1] + 8);
+        if (std::strcmp(argv[2], "engine") == 0) {
+            EngineLevel level;
+            StepEngineLevel(level, kWarmUpSteps);
+            StepEngineLevel(level, steps);
+        } else {
+            BareLevel level;
+            StepBareLevel(level, kWarmUpSteps);
+            StepBareLevel(level, steps);
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,192 @@
+// The per-level setup: controls and framing per vehicle id, the levels that frame a vehicle
+// differently or offer the handbrake, and the opening task text with its dialog size.
+#include "HudFixture.h"
+
+#include "game/controls/LevelSetupTable.h"
+
+using game::LevelSetupTable;
+using hudtest::HudFixture;
+
+namespace {
+
+// Layout letter per vehicle id 0..26.
+constexpr const char* kLayouts = "BCCGEFFEBADAABCCGEFFEBADAAH";
+
+class SetupTableTest : public HudFixture {
+protected:
+    // What the HUD shows, in the layout letters' terms.
+    LevelSetupTable::Controls Visible() const {
+        LevelSetupTable::Controls c;
+        c.drive = Shown(hud->BtnLeft) && Shown(hud->BtnRight);
+        c.circle = Shown(hud->BtnCircleDown) && Shown(hud->BtnCircleLeft) && Shown(hud->BtnCircleRight) &&
+                   Shown(hud->BtnCircleUp);
+        c.grab = Shown(hud->BtnGrabItem);
+        c.leftPanel = Shown(hud->BtnLeftPanelDown) && Shown(hud->BtnLeftPanelUp);
+        c.rightPanel = Shown(hud->BtnRightPanelDown) && Shown(hud->BtnRightPanelUp);
+        c.rightPanel2 = Shown(hud->BtnRightPanelDown2) && Shown(hud->BtnRightPanelUp2);
+        c.dronePanel = Shown(hud->DroneUIPanel);
+        c.cranePanel = Shown(hud->CraneUIPanel);
+        return c;
+    }
+    LevelSetupTable::Framing Framing() const {
+        return {cameraScript->OrthographicSize, cameraScript->DistanceX, cameraScript->DistanceY};
+    }
+};
+
+}  // namespace
+
+TEST(LevelSetupTableTest, LayoutsShowTheirControls) {
+    using L = LevelSetupTable::Layout;
+    using C = LevelSetupTable::Controls;
+    EXPECT_EQ(LevelSetupTable::ControlsOf(L::A), (C{.drive = true}));
+    EXPECT_EQ(LevelSetupTable::ControlsOf(L::B), (C{.drive = true, .rightPanel = true}));
+    EXPECT_EQ(LevelSetupTable::ControlsOf(L::C), (C{.drive = true, .leftPanel = true, .rightPanel = true}));
+    EXPECT_EQ(LevelSetupTable::ControlsOf(L::D), (C{.drive = true, .rightPanel = true, .rightPanel2 = true}));
+    EXPECT_EQ(LevelSetupTable::ControlsOf(L::E), (C{.drive = true, .circle = true, .leftPanel = true}));
+    EXPECT_EQ(LevelSetupTable::ControlsOf(L::F), (C{.drive = true, .circle = true, .grab = true, .leftPanel = true}));
+    EXPECT_EQ(LevelSetupTable::ControlsOf(L::G), (C{.cranePanel = true}));
+    EXPECT_EQ(LevelSetupTable::ControlsOf(L::H), (C{.dronePanel = true}));
+}
+
+TEST(LevelSetupTableTest, RowsExistForEveryCarButtonOnly) {
+    for (int id = 0; id < LevelSetupTable::kVehicleCount; ++id) {
+        ASSERT_NE(LevelSetupTable::Row(id), nullptr) << id;
+        EXPECT_EQ(static_cast<int>(LevelSetupTable::Row(id)->layout), kLayouts[id] - 'A') << id;
+    }
+    EXPECT_EQ(LevelSetupTable::Row(-1), nullptr);
+    EXPECT_EQ(LevelSetupTable::Row(27), nullptr);  // the trailer is never switched to
+    EXPECT_STREQ(LevelSetupTable::Row(26)->carButton, "BtnDrone");
+    EXPECT_STREQ(LevelSetupTable::Row(13)->carButton, "BtnBigTruckFlipped");
+}
+
+TEST(LevelSetupTableTest, EveryExistingLevelHasATaskText) {
+    for (int world = 1; world <= 9; ++world)
+        for (int level = 1; level <= 12; ++level)
+            EXPECT_EQ(LevelSetupTable::TaskText(world, level).empty(), world == 5 && level == 12) << world << "-" << level;
+    EXPECT_EQ(LevelSetupTable::TaskText(5, 11), "将所有物品移动到其轮廓位置。");
+    EXPECT_EQ(LevelSetupTable::TaskText(6, 12), "将物品装上卡车");
+    EXPECT_EQ(LevelSetupTable::TaskText(3, 9), "用石头填满洞，然后将板条箱和桶移动到目标位置。");
+    EXPECT_TRUE(LevelSetupTable::TaskText(10, 1).empty());
+    EXPECT_TRUE(LevelSetupTable::TaskText(1, 0).empty());
+}
+
+// Each id in a level without exceptions: its layout on screen and its row's framing.
+class VehicleRowTest : public SetupTableTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VehicleRowTest, SwitchingShowsTheLayoutAndFramesTheCamera) {
+    const int id = GetParam();
+    Level(9, 9);
+    game::BaseCarScript& car = AddCar("Vehicle", id);
+    Begin();
+    const auto* row = LevelSetupTable::Row(id);
+    EXPECT_EQ(Visible(), LevelSetupTable::ControlsOf(row->layout));
+    EXPECT_EQ(Framing(), row->framing);
+    EXPECT_EQ(cameraScript->Target, car.CameraTarget);
+    EXPECT_FALSE(Shown(hud->BtnHandbrake));
+    EXPECT_TRUE(car.InputEnabled);
+    EXPECT_EQ(hud->BtnGrabItemSourceImage->picture, row->refreshGrabPicture ? "GrabOpen" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllIds, VehicleRowTest, ::testing::Range(0, LevelSetupTable::kVehicleCount));
+
+TEST_F(SetupTableTest, TruckToHookExcavatorAndBackSwapsTheArmControls) {
+    Level(1, 1);
+    AddCar("Truck", 11);
+    game::BaseCarScript& digger = AddCar("Digger", 5);
+    Begin();
+    EXPECT_EQ(Visible(), (LevelSetupTable::Controls{.drive = true}));
+    digger.ItemIsGrabbed = true;
+    hud->BtnVehiclePressed(5);
+    EXPECT_EQ(Visible(), (LevelSetupTable::Controls{.drive = true, .circle = true, .grab = true, .leftPanel = true}));
+    EXPECT_EQ(hud->BtnGrabItemSourceImage->picture, "GrabClosed");
+    hud->BtnVehiclePressed(11);
+    EXPECT_EQ(Visible(), (LevelSetupTable::Controls{.drive = true}));
+}
+
+struct LevelCase {
+    int id, world, level;
+    bool handbrake;
+    LevelSetupTable::Framing framing;
+};
+
+class LevelExceptionTest : public SetupTableTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelExceptionTest, HandbrakeAndFramingFollowTheLevel) {
+    const LevelCase& c = GetParam();
+    Level(c.world, c.level);
+    game::BaseCarScript& car = AddCar("Vehicle", c.id);
+    car.HandbrakeIsOn = true;
+    Begin();
+    EXPECT_EQ(Shown(hud->BtnHandbrake), c.handbrake);
+    if (c.handbrake) EXPECT_EQ(hud->BtnHandbrakeSourceImage->picture, "HandbrakeOn");
+    EXPECT_EQ(Framing(), c.framing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelExceptionTest,
+                         ::testing::Values(LevelCase{11, 4, 5, true, {9.5f, 3, 2}},     // truck with handbrake
+                                           LevelCase{11, 4, 6, false, {9.5f, 3, 2}},    // ... not in the next level
+                                           LevelCase{11, 4, 11, false, {9.5f, 3, 1}},   // framing exception only
+                                           LevelCase{3, 1, 4, false, {10, 0, -6}},      // crane framed closer
+                                           LevelCase{3, 1, 3, false, {11, 2, -6}},      // crane with its own row
+                                           LevelCase{0, 4, 8, true, {9.5f, 2, 0}},      // both at once
+                                           LevelCase{5, 4, 9, false, {10.5f, 10, -0.5f}},
+                                           LevelCase{22, 5, 5, true, {9.5f, -2, 2}},
+                                           LevelCase{24, 9, 8, false, {9, 2, 2}}));
+
+TEST_F(SetupTableTest, HandbrakeHidesWhenSwitchingToAVehicleWithoutOne) {
+    Level(4, 5);
+    AddCar("Truck", 11);
+    AddCar("Van", 12);
+    Begin();
+    EXPECT_TRUE(Shown(hud->BtnHandbrake));
+    hud->BtnVehiclePressed(12);
+    EXPECT_FALSE(Shown(hud->BtnHandbrake));
+}
+
+// --- Task texts ---
+
+TEST_F(SetupTableTest, LevelOpensWithItsTextInTheDialogThatFitsIt) {
+    Level(5, 11);
+    AddCar("Truck", 11);
+    Begin();
+    EXPECT_EQ(hud->DlgCurrentText, "将所有物品移动到其轮廓位置。");
+    const int rows = hud->CalculateNumberOfLines(hud->DlgCurrentText);
+    ASSERT_GE(rows, 1);
+    engine::GameObject* dialogs[] = {hud->DlgLevelInfoOneRow, hud->DlgLevelInfoTwoRow, hud->DlgLevelInfoThreeRow,
+                                     hud->DlgLevelInfoFourRow};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(dialogs[i]), i + 1 == rows) << i;
+}
+
+TEST_F(SetupTableTest, RowCountChoosesTheDialogAndTooLongShowsNone) {
+    Level(1, 1);
+    AddCar("Truck", 11);
+    Begin();
+    engine::GameObject* dialogs[] = {hud->DlgLevelInfoOneRow, hud->DlgLevelInfoTwoRow, hud->DlgLevelInfoThreeRow,
+                                     hud->DlgLevelInfoFourRow};
+    engine::GameObject* labels[] = {hud->LblLevelInfoOneRow, hud->LblLevelInfoTwoRow, hud->LblLevelInfoThreeRow,
+                                    hud->LblLevelInfoFourRow};
+    const std::string texts[] = {"一", "一\n二", "一\n二\n三", "一\n二\n三\n四", "一\n二\n三\n四\n五"};
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        hud->LoadProperDlgWithText(texts[n - 1]);
+        EXPECT_EQ(hud->DlgCurrentText, texts[n - 1]);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(dialogs[i]), i + 1 == n) << i;
+        if (n <= 4) EXPECT_EQ(TextOf(labels[n - 1]), texts[n - 1]);
+    }
+}
+
+TEST_F(SetupTableTest, InfoRepeatsTheLatestPromptAndClosingHidesTheArrow) {
+    Level(1, 1);
+    AddCar("Truck", 11);
+    Begin();
+    hud->LoadProperDlgWithText("把另一辆车移开。");
+    hud->ShowDestroyBtnArrowAnim(true);
+    hud->BtnDlgInfoClosePressed();
+    EXPECT_FALSE(Shown(hud->DlgLevelInfoOneRow));
+    EXPECT_FALSE(Shown(hud->destroyBtnAnim));
+    hud->BtnInfoPressed();
+    EXPECT_EQ(CountCalls("OpenGameUI"), 1);
+    EXPECT_EQ(hud->DlgCurrentText, "把另一辆车移开。");
+    EXPECT_EQ(TextOf(hud->LblLevelInfoOneRow), "把另一辆车移开。");
+    EXPECT_TRUE(Shown(hud->DlgLevelInfoOneRow));
+}

@@ -1,0 +1,196 @@
+// Trucks, vans and the trailer: the tipping bed, level-start tuning, the task prompts and
+// their latches, the trailer's free wheels and its back door.
+#include "VehicleTestRig.h"
+
+#include "game/vehicles/BigTruckFlippedScript.h"
+#include "game/vehicles/BigTruckScript.h"
+#include "game/vehicles/LongTruckFlippedScript.h"
+#include "game/vehicles/LongTruckScript.h"
+#include "game/vehicles/TrailerBackDoorScript.h"
+#include "game/vehicles/TrailerScript.h"
+#include "game/vehicles/TruckFlippedScript.h"
+#include "game/vehicles/TruckScript.h"
+#include "game/vehicles/VehicleTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using vehicletest::VehicleTestRig;
+
+namespace {
+
+/// A big truck whose bed hinges on the chassis.
+template <class C>
+C& AddBigTruck(VehicleTestRig& rig) {
+    return rig.AddVehicle<C>("BigTruck", {0, 5}, {1.4f, -1.4f}, [&rig](C& truck) {
+        engine::GameObject& bed = rig.engine.ActiveScene().CreateObject("Loader", &truck.gameObject());
+        bed.transform.SetPosition({-0.5f, 5.8f});
+        bed.AddComponent<engine::Rigidbody2D>();
+        bed.AddComponent<engine::BoxCollider2D>()->setSize({3, 0.3f});
+        auto* hinge = bed.AddComponent<engine::HingeJoint2D>();
+        hinge->setConnectedBody(truck.Car->template GetComponent<engine::Rigidbody2D>());
+        hinge->setUseMotor(true);
+        truck.Loader = &bed;
+    });
+}
+
+template <class C>
+void ExpectBedSpeeds(float upSpeed) {
+    struct Case {
+        bool up, down;
+        float speed;
+    };
+    for (const Case c : {Case{true, false, upSpeed}, Case{false, true, -upSpeed}, Case{true, true, -upSpeed},
+                         Case{false, false, 0}}) {
+        SCOPED_TRACE(std::string("up ") + (c.up ? "held" : "free") + ", down " + (c.down ? "held" : "free"));
+        VehicleTestRig rig(true);
+        C& truck = AddBigTruck<C>(rig);
+        truck.InputEnabled = true;
+        rig.hud->BtnRightPanelUpTouched = c.up;
+        rig.hud->BtnRightPanelDownTouched = c.down;
+        rig.Steps(1);
+        EXPECT_EQ(truck.hingeLoader->motor().motorSpeed, c.speed);
+        truck.InputEnabled = false;
+        rig.Steps(1);
+        EXPECT_EQ(truck.hingeLoader->motor().motorSpeed, 0.0f) << "an inactive truck stops its bed";
+    }
+}
+
+}  // namespace
+
+TEST(TruckTest, BigTruckBedFollowsUpAndDownWithDownWinning) {
+    ExpectBedSpeeds<game::BigTruckScript>(-25);
+    ExpectBedSpeeds<game::BigTruckFlippedScript>(+25);
+}
+
+TEST(TruckTest, BigTruckBedTipsAndCarriesTheLevelsLoaderSpeed) {
+    VehicleTestRig rig(false, 9, 12);
+    auto& truck = AddBigTruck<game::BigTruckScript>(rig);
+    truck.InputEnabled = true;
+    rig.Steps(1);
+    EXPECT_EQ(truck.LoaderSpeed, 10.0f);
+    const float before = truck.hingeLoader->jointAngle();
+    rig.hud->BtnRightPanelUpPressed();
+    rig.Steps(25);
+    EXPECT_LT(truck.hingeLoader->jointAngle(), before - 3.0f) << "up turns the bed clockwise at 10 deg/s";
+}
+
+TEST(TruckTest, LevelStartTuningOverridesOnlyListedLevels) {
+    struct Expected {
+        float topSpeed, torque, brakeForce;
+    };
+    auto check = [](auto tag, int world, int level, Expected e) {
+        using C = typename decltype(tag)::type;
+        SCOPED_TRACE(std::to_string(world) + "-" + std::to_string(level));
+        VehicleTestRig rig(true, world, level);
+        auto& car = rig.AddVehicle<C>("Car", {0, 5}, {1.4f, 0.0f, -1.4f});
+        rig.Steps(1);
+        EXPECT_EQ(car.TopSpeed, e.topSpeed);
+        EXPECT_EQ(car.Torque, e.torque);
+        EXPECT_EQ(car.BrakeForce, e.brakeForce);
+    };
+    check(std::type_identity<game::TruckScript>{}, 1, 1, {6, 65, 0.9f});
+    check(std::type_identity<game::TruckScript>{}, 3, 12, {5.5f, 90, 0.9f});
+    check(std::type_identity<game::TruckScript>{}, 9, 5, {6, 50, 0.9f});
+    check(std::type_identity<game::TruckFlippedScript>{}, 4, 10, {6, 55, 0.925f});
+    check(std::type_identity<game::LongTruckScript>{}, 1, 8, {8, 85, 0.925f});
+    check(std::type_identity<game::LongTruckFlippedScript>{}, 9, 10, {6, 115, 0.925f});
+    check(std::type_identity<game::BigTruckFlippedScript>{}, 8, 4, {6.5f, 250, 0.75f});
+}
+
+TEST(TruckTest, PromptShowsOnceWhenEveryCornerIsInTheLoadArea) {
+    VehicleTestRig rig(true, 2, 3);
+    engine::GameObject& arrow = rig.engine.ActiveScene().CreateObject("DestroyArrow");
+    arrow.SetActive(false);
+    rig.hud->destroyBtnAnim = &arrow;
+    auto& truck = rig.AddVehicle<game::TruckScript>("Truck", {0, 5});
+    auto& crate = rig.AddItem({11, 11, 11, -1});
+    rig.AddItem({11, 11, 11, 11});
+    rig.Steps(3);
+    EXPECT_FALSE(rig.hud->Phase1) << "one corner outside shows nothing";
+    EXPECT_FALSE(arrow.ActiveSelf());
+
+    crate.ListOfCarIdsWhereCornersAreInside[3] = truck.Id;
+    rig.Steps(1);
+    EXPECT_TRUE(rig.hud->Phase1);
+    EXPECT_EQ(rig.hud->DlgCurrentText, game::VehicleTexts::kDriveTruckPastWreckingBall);
+    EXPECT_TRUE(arrow.ActiveSelf());
+
+    rig.hud->DlgCurrentText.clear();
+    crate.ListOfCarIdsWhereCornersAreInside[3] = -1;
+    rig.Steps(2);
+    crate.ListOfCarIdsWhereCornersAreInside[3] = truck.Id;
+    rig.Steps(2);
+    EXPECT_EQ(rig.hud->DlgCurrentText, "") << "the latch keeps the prompt from showing twice";
+}
+
+TEST(TruckTest, SharedLevelPromptsUseTheirOwnPhases) {
+    // In 1-8 the flipped big truck prompts on Phase1 and the long truck on Phase2.
+    VehicleTestRig rig(true, 1, 8);
+    auto& big = AddBigTruck<game::BigTruckFlippedScript>(rig);
+    auto& item = rig.AddItem({big.Id, big.Id, big.Id, big.Id});
+    rig.AddVehicle<game::LongTruckScript>("LongTruck", {0, 15}, {1.4f, 0.0f, -1.4f});
+    rig.Steps(1);
+    EXPECT_TRUE(rig.hud->Phase1);
+    EXPECT_FALSE(rig.hud->Phase2);
+    EXPECT_EQ(rig.hud->DlgCurrentText, game::VehicleTexts::kLoadStonesOntoOtherTruck);
+    item.ListOfCarIdsWhereCornersAreInside.assign(4, 9);
+    rig.Steps(1);
+    EXPECT_TRUE(rig.hud->Phase2);
+    EXPECT_EQ(rig.hud->DlgCurrentText, game::VehicleTexts::kDriveTruckToTarget);
+}
+
+TEST(TruckTest, TrailerKeepsRollingAfterCompletionWhileTrucksSlow) {
+    VehicleTestRig rig(true);
+    rig.hud->LevelCompleted = true;
+    auto& trailer = rig.AddVehicle<game::TrailerScript>("Trailer", {0, 5});
+    auto& truck = rig.AddVehicle<game::TruckScript>("Truck", {0, 15});
+    rig.Steps(1);
+    EXPECT_EQ(trailer.Id, 27);
+    EXPECT_EQ(trailer.CameraTarget, nullptr);
+    VehicleTestRig::Wheel(trailer, 0).setAngularVelocity(500);
+    VehicleTestRig::Wheel(truck, 0).setAngularVelocity(500);
+    rig.Steps(5);
+    EXPECT_NEAR(VehicleTestRig::Wheel(trailer, 0).angularVelocity(), 500, 0.5f);
+    EXPECT_LT(VehicleTestRig::Wheel(truck, 0).angularVelocity(), 300);
+}
+
+TEST(TruckTest, BackDoorIsFixedNearItsOpenLimitOnceAndStaysFixed) {
+    struct Case {
+        game::BackDoorType type;
+        engine::JointLimits2D limits;
+        float openSpin;  // degrees per second that swing the door open
+        engine::JointLimits2D fixed;
+    };
+    for (const Case c : {Case{game::BackDoorType::Normal, {0, 90}, 180, {85, 90}},
+                         Case{game::BackDoorType::Flipped, {-90, 0}, -180, {-90, -85}}}) {
+        SCOPED_TRACE(c.type == game::BackDoorType::Normal ? "normal" : "flipped");
+        VehicleTestRig rig(true);
+        engine::GameObject& door = rig.engine.ActiveScene().CreateObject("BackDoor");
+        auto* body = door.AddComponent<engine::Rigidbody2D>();
+        door.AddComponent<engine::BoxCollider2D>()->setSize({0.1f, 1.5f});
+        auto* hinge = door.AddComponent<engine::HingeJoint2D>();
+        hinge->setUseLimits(true);
+        hinge->setLimits(c.limits);
+        hinge->setMotor({c.openSpin / 4, 50});
+        auto* script = door.AddComponent<game::TrailerBackDoorScript>();
+        script->backDoorType = c.type;
+        rig.Steps(10);
+        EXPECT_FALSE(script->closed) << "a shut door swings freely";
+        for (int i = 0; i < 60 && !script->closed; ++i) {
+            body->setAngularVelocity(c.openSpin);
+            rig.Steps(1);
+        }
+        ASSERT_TRUE(script->closed);
+        EXPECT_EQ(hinge->limits().min, c.fixed.min);
+        EXPECT_EQ(hinge->limits().max, c.fixed.max);
+        EXPECT_TRUE(hinge->useMotor());
+        for (int i = 0; i < 30; ++i) {
+            body->setAngularVelocity(-c.openSpin);
+            rig.Steps(1);
+        }
+        EXPECT_TRUE(script->closed);
+        EXPECT_EQ(hinge->limits().min, c.fixed.min) << "a fixed door is never freed";
+    }
+}

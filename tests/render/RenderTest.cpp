@@ -1,0 +1,435 @@
+// World drawing: camera mapping, draw order, sprites, lines, particles, the animator and
+// pictures read from data, checked on the pixels of an offscreen target.
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenLayer.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kSky{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+
+std::string Describe(const Color& c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+::testing::AssertionResult Near(const std::optional<Color>& got, const Color& want) {
+    if (!got) return ::testing::AssertionFailure() << "no pixel";
+    const float d = std::fmax(std::fabs(got->r - want.r), std::fmax(std::fabs(got->g - want.g), std::fabs(got->b - want.b)));
+    if (d <= 2.5f / 255.0f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << Describe(*got) << ", wanted " << Describe(want);
+}
+
+/// A 200 x 100 offscreen target and a main camera at the origin showing 20 x 10 world units
+/// (10 pixels per unit), with small pictures written to a content folder of its own.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("sitecrew_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(root_ / "pictures");
+        WritePicture("Square", R"({"shapes": [{"type": "rect", "center": [0, 0], "size": [1, 1], "color": "#ffffff"}]})");
+        WritePicture("RightHalf", R"({"shapes": [{"type": "polygon", "points": [[0, -0.5], [0.5, -0.5], [0.5, 0.5], [0, 0.5]], "color": "#ffffff"}]})");
+        WritePicture("TopHalf", R"({"shapes": [{"type": "rect", "center": [0, 0.25], "size": [1, 0.5], "color": "#ffffff"}]})");
+        WritePicture("Bar", R"({"shapes": [{"type": "rect", "center": [0, 0], "size": [2, 0.2], "color": "#ffffff"}]})");
+        ContentPaths::SetRoot(root_.string());
+        PictureLibrary::Clear();
+        ASSERT_TRUE(render.CreateOffscreen(200, 100));
+        GameObject& cam = scene().CreateObject("Main Camera");
+        camera = cam.AddComponent<Camera>();
+        camera->backgroundColor = kSky;
+    }
+    void TearDown() override {
+        ContentPaths::SetRoot("");
+        PictureLibrary::Clear();
+        std::filesystem::remove_all(root_);
+    }
+    void WritePicture(const std::string& name, const std::string& json) {
+        std::ofstream(root_ / "pictures" / (name + ".json")) << json;
+    }
+    Scene& scene() { return engine.ActiveScene(); }
+    SpriteRenderer* Sprite(const std::string& picture, Vec2 at, Color color, Vec2 scale = {1, 1}) {
+        GameObject& o = scene().CreateObject(picture);
+        o.transform.SetPosition(at);
+        o.transform.SetLocalScale(scale);
+        SpriteRenderer* s = o.AddComponent<SpriteRenderer>();
+        s->sprite = picture;
+        s->color = color;
+        return s;
+    }
+    /// The pixel under a world point.
+    std::optional<Color> At(Vec2 world) {
+        const Vec2 p = camera->WorldToScreen(world, render.ScreenSize());
+        return render.ReadPixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+    }
+    void Draw() { render.Draw(); }
+
+    Engine engine;
+    RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>());
+    Camera* camera = nullptr;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace
+
+TEST(CameraTest, WorldAndScreenRoundTripAtTwoSizes) {
+    Engine engine;
+    Camera* camera = engine.ActiveScene().CreateObject("Main Camera").AddComponent<Camera>();
+    for (Vec2 screen : {Vec2{200, 100}, Vec2{1280, 720}}) {
+        for (float size : {5.0f, 9.5f}) {
+            camera->orthographicSize = size;
+            camera->transform().SetPosition({2, 1});
+            const float ppu = screen.y / (2 * size);
+            // The camera's position is the screen centre; the top right corner is size * aspect away.
+            EXPECT_NEAR(camera->WorldToScreen({2, 1}, screen).x, screen.x / 2, 1e-3);
+            EXPECT_NEAR(camera->WorldToScreen({2, 1}, screen).y, screen.y / 2, 1e-3);
+            const Vec2 corner = camera->WorldToScreen({2 + screen.x / 2 / ppu, 1 + size}, screen);
+            EXPECT_NEAR(corner.x, screen.x, 1e-2);
+            EXPECT_NEAR(corner.y, 0, 1e-2);
+            for (Vec2 p : {Vec2{0, 0}, Vec2{-7.5f, 3.25f}, Vec2{100, -40}}) {
+                const Vec2 back = camera->ScreenToWorld(camera->WorldToScreen(p, screen), screen);
+                EXPECT_NEAR(back.x, p.x, 1e-3) << size << " " << screen.x;
+                EXPECT_NEAR(back.y, p.y, 1e-3) << size << " " << screen.x;
+            }
+        }
+    }
+}
+
+TEST(CameraTest, MainIsTheNamedCameraElseTheFirst) {
+    Engine engine;
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Camera* other = engine.ActiveScene().CreateObject("Other").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), other);
+    Camera* main = engine.ActiveScene().CreateObject("Main Camera").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), main);
+    main->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), other);
+}
+
+TEST_F(RenderTest, SpriteLandsWhereTheCameraMapsIt) {
+    camera->transform().SetPosition({1, 0});
+    Sprite("Square", {3, 2}, kRed, {2, 2});  // world x 2..4, y 1..3: pixels x 110..130, y 20..40
+    Draw();
+    EXPECT_TRUE(Near(render.ReadPixel(120, 30), kRed));
+    EXPECT_TRUE(Near(render.ReadPixel(111, 21), kRed));
+    EXPECT_TRUE(Near(render.ReadPixel(107, 30), kSky));
+    EXPECT_TRUE(Near(render.ReadPixel(133, 30), kSky));
+    EXPECT_TRUE(Near(render.ReadPixel(120, 43), kSky));
+}
+
+TEST_F(RenderTest, OrderIsSortingOrderThenDrawOrderThenCreation) {
+    struct Case {
+        int sortFirst, drawFirst, sortSecond, drawSecond;
+        Color top;
+    };
+    // The first sprite made is red, the second green, both on the same spot.
+    const Case cases[] = {
+        {0, 3000, 0, 3000, kGreen},  // tie: the later one on top
+        {1, 3000, 0, 3000, kRed},    // sorting order beats creation
+        {0, 3000, -1, 9000, kRed},   // sorting order beats draw order
+        {0, 3000, 0, 2000, kRed},    // scenery draw order goes behind
+        {5, 2002, 5, 2000, kRed},
+    };
+    for (const Case& c : cases) {
+        SpriteRenderer* first = Sprite("Square", {0, 0}, kRed);
+        SpriteRenderer* second = Sprite("Square", {0, 0}, kGreen);
+        first->sortingOrder = c.sortFirst;
+        first->drawOrder = c.drawFirst;
+        second->sortingOrder = c.sortSecond;
+        second->drawOrder = c.drawSecond;
+        Draw();
+        EXPECT_TRUE(Near(At({0, 0}), c.top)) << c.sortFirst << "/" << c.drawFirst << " vs " << c.sortSecond << "/" << c.drawSecond;
+        first->SetEnabled(false);
+        second->SetEnabled(false);
+    }
+}
+
+TEST_F(RenderTest, TintMultipliesAndHiddenRenderersDrawNothing) {
+    SpriteRenderer* s = Sprite("Square", {0, 0}, Color(0.5f, 1.0f, 0.0f, 1.0f), {3, 3});
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), Color(0.5f, 1.0f, 0.0f)));
+    s->color = Color(1, 0, 0, 0.5f);  // half over the blue sky
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), Color(0.5f, 0.0f, 0.5f)));
+    s->color = kRed;
+    s->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kSky));
+    s->SetEnabled(true);
+    s->gameObject().SetActive(false);
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kSky));
+}
+
+TEST_F(RenderTest, FlipMirrorsAboutTheObjectsAxes) {
+    struct Case {
+        const char* picture;
+        bool flipX, flipY;
+        Vec2 filled, empty;
+    };
+    const Case cases[] = {
+        {"RightHalf", false, false, {1, 0}, {-1, 0}},
+        {"RightHalf", true, false, {-1, 0}, {1, 0}},
+        {"TopHalf", false, false, {0, 1}, {0, -1}},
+        {"TopHalf", false, true, {0, -1}, {0, 1}},
+        {"RightHalf", false, true, {1, 0}, {-1, 0}},  // flipping y leaves a left-right picture alone
+    };
+    for (const Case& c : cases) {
+        SpriteRenderer* s = Sprite(c.picture, {0, 0}, kRed, {4, 4});
+        s->flipX = c.flipX;
+        s->flipY = c.flipY;
+        Draw();
+        EXPECT_TRUE(Near(At(c.filled), kRed)) << c.picture << " " << c.flipX << c.flipY;
+        EXPECT_TRUE(Near(At(c.empty), kSky)) << c.picture << " " << c.flipX << c.flipY;
+        s->SetEnabled(false);
+    }
+}
+
+TEST_F(RenderTest, RotationTurnsCounterClockwiseThroughTheParentChain) {
+    SpriteRenderer* bar = Sprite("Bar", {0, 0}, kRed, {2, 2});  // 4 x 0.4 along x
+    Draw();
+    EXPECT_TRUE(Near(At({1.5f, 0.05f}), kRed));
+    EXPECT_TRUE(Near(At({0.05f, 1.5f}), kSky));
+
+    GameObject& parent = scene().CreateObject("Parent");
+    parent.transform.SetPosition({-4, 0});
+    parent.transform.SetRotation(90);
+    bar->gameObject().SetParent(&parent, false);
+    bar->transform().SetLocalPosition({1, 0});  // 90 degrees turns local x into world y: centre (-4, 1)
+    Draw();
+    EXPECT_TRUE(Near(At({-3.95f, 2.5f}), kRed));
+    EXPECT_TRUE(Near(At({-3.95f, -0.4f}), kRed));
+    EXPECT_TRUE(Near(At({-2.5f, 1.05f}), kSky));
+
+    bar->transform().SetLocalRotation(-45);  // net 45 degrees: up and to the right
+    Draw();
+    EXPECT_TRUE(Near(At({-4 + 1.06f, 1 + 1.06f}), kRed));
+    EXPECT_TRUE(Near(At({-4 - 1.06f, 1 + 1.06f}), kSky));
+}
+
+TEST_F(RenderTest, LineInWorldOrLocalSpace) {
+    LineRenderer* world = scene().CreateObject("Wire").AddComponent<LineRenderer>();
+    world->positions = {{-6, -2}, {0, -2}, {0, -4}};
+    world->width = 0.4f;
+    world->color = kGreen;
+    world->transform().SetPosition({5, 5});  // ignored in world space
+    GameObject& holder = scene().CreateObject("Holder");
+    holder.transform.SetPosition({3, 2});
+    holder.transform.SetRotation(90);
+    LineRenderer* local = holder.AddComponent<LineRenderer>();
+    local->useWorldSpace = false;
+    local->SetPositionCount(2);
+    local->SetPosition(0, {0, 0});
+    local->SetPosition(1, {2, 0});  // turned to run from (3, 2) up to (3, 4)
+    local->SetPosition(7, {9, 9});  // out of range: ignored
+    local->color = kRed;
+    local->width = 0.4f;
+    Draw();
+    EXPECT_TRUE(Near(At({-3, -2.05f}), kGreen));
+    EXPECT_TRUE(Near(At({0.05f, -3}), kGreen));
+    EXPECT_TRUE(Near(At({-3, -1.5f}), kSky));
+    EXPECT_TRUE(Near(At({3.02f, 3}), kRed));
+    EXPECT_TRUE(Near(At({4, 2.5f}), kSky));
+    EXPECT_EQ(local->PositionCount(), 2);
+}
+
+TEST_F(RenderTest, MissingOrBrokenPictureLogsOnceAndDrawsNothing) {
+    WritePicture("BadJson", "{\"shapes\": [");
+    WritePicture("BadShape", R"({"shapes": [{"type": "circle", "center": [0, 0], "radius": -1, "color": "#ff0000"}]})");
+    WritePicture("BadColor", R"({"shapes": [{"type": "rect", "center": [0, 0], "size": [1, 1], "color": "red"}]})");
+    WritePicture("NoShapes", R"({"paths": []})");
+    struct Case {
+        std::string name, expect;
+    };
+    const Case cases[] = {{"Nope", "missing"},         {"BadJson", "not valid JSON"},
+                          {"BadShape", "shape 0"},     {"BadColor", "color"},
+                          {"NoShapes", "\"shapes\""},  {"../pictures/Square", "not a valid picture name"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        const int handle = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+        SpriteRenderer* s = Sprite(c.name, {0, 0}, kRed, {4, 4});
+        Draw();
+        Draw();
+        Log::RemoveListener(handle);
+        EXPECT_TRUE(Near(At({0, 0}), kSky)) << c.name;
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_NE(lines[0].find(c.expect), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("drawn as nothing"), std::string::npos) << lines[0];
+        s->SetEnabled(false);
+    }
+}
+
+TEST_F(RenderTest, PictureSwappedAtRunTime) {
+    SpriteRenderer* s = Sprite("RightHalf", {0, 0}, kRed, {4, 4});
+    Draw();
+    EXPECT_TRUE(Near(At({-1, 0}), kSky));
+    s->sprite = "Square";
+    Draw();
+    EXPECT_TRUE(Near(At({-1, 0}), kRed));
+    s->sprite.clear();
+    Draw();
+    EXPECT_TRUE(Near(At({1, 0}), kSky));
+}
+
+TEST_F(RenderTest, ScreenLayersDrawOverTheWorldByDrawOrder) {
+    class Fill : public ScreenLayer {
+    public:
+        Fill(Color c, int order) : color(c), order(order) {}
+        void Draw(Painter& painter, Vec2 size) override { painter.FillRect({0, 0}, {size.x / 2, size.y}, color); }
+        int DrawOrder() const override { return order; }
+        Color color;
+        int order;
+    };
+    Sprite("Square", {0, 0}, kRed, {100, 100});
+    Fill top(kGreen, 10), under(Color(1, 1, 0, 1), 5);
+    render.AddScreenLayer(&top);
+    render.AddScreenLayer(&under);
+    render.AddScreenLayer(&under);
+    Draw();
+    EXPECT_TRUE(Near(render.ReadPixel(50, 50), kGreen));
+    EXPECT_TRUE(Near(render.ReadPixel(150, 50), kRed));
+    render.RemoveScreenLayer(&top);
+    Draw();
+    EXPECT_TRUE(Near(render.ReadPixel(50, 50), Color(1, 1, 0)));
+    render.RemoveScreenLayer(&under);
+    Draw();
+    EXPECT_TRUE(Near(render.ReadPixel(50, 50), kRed));
+}
+
+TEST_F(RenderTest, ParticleBurstIsTheSameForTheSameSeedAndEnds) {
+    auto snapshot = [&](int seed) {
+        ParticleBurst* burst = scene().CreateObject("Boom").AddComponent<ParticleBurst>();
+        burst->seed = seed;
+        burst->lifetime = 0.5f;
+        burst->startColor = burst->endColor = kRed;
+        burst->Play();
+        engine.Frame(0.1f);
+        std::vector<bool> red;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) red.push_back(Near(render.ReadPixel(x, y), kRed));
+        for (int i = 0; i < 5; ++i) engine.Frame(0.1f);
+        EXPECT_FALSE(burst->IsPlaying());
+        GameObject::Destroy(burst->gameObject());
+        engine.Frame(0.0f);
+        return red;
+    };
+    const std::vector<bool> first = snapshot(7);
+    EXPECT_GT(std::count(first.begin(), first.end(), true), 20);
+    EXPECT_EQ(snapshot(7), first);
+    EXPECT_NE(snapshot(8), first);
+}
+
+TEST_F(RenderTest, AnimatorBoolChoosesTheClip) {
+    GameObject& arrow = scene().CreateObject("Arrow");
+    SpriteRenderer* sprite = arrow.AddComponent<SpriteRenderer>();
+    Animator* anim = arrow.AddComponent<Animator>();
+    anim->onTimes = {0, 1};
+    anim->onPositions = {{0, 0}, {2, 0}};
+    anim->onLoop = false;
+    anim->offTimes = {0, 1, 2};
+    anim->offPositions = {{0, 5}, {0, 6}, {0, 5}};
+    anim->offScales = {{1, 1}};  // one key for three times: ignored, with a log line
+    anim->offVisible = false;
+
+    EXPECT_FALSE(anim->GetBool("isActive"));
+    engine.Frame(0.5f);  // off clip at 0.5 s
+    EXPECT_NEAR(arrow.transform.LocalPosition().y, 5.5f, 1e-4);
+    EXPECT_EQ(arrow.transform.LocalScale(), Vec2(1, 1));
+    EXPECT_FALSE(sprite->Enabled());
+    engine.Frame(2.0f);  // loops: 2.5 s is 0.5 s into the second round
+    EXPECT_NEAR(arrow.transform.LocalPosition().y, 5.5f, 1e-4);
+
+    anim->SetBool("isActive", true);
+    EXPECT_TRUE(anim->GetBool("isActive"));
+    EXPECT_TRUE(sprite->Enabled());
+    engine.Frame(0.25f);  // the on clip starts from its first key
+    EXPECT_NEAR(arrow.transform.LocalPosition().x, 0.5f, 1e-4);
+    EXPECT_NEAR(arrow.transform.LocalPosition().y, 0.0f, 1e-4);
+    engine.Frame(3.0f);  // does not loop: holds its last key
+    EXPECT_NEAR(arrow.transform.LocalPosition().x, 2.0f, 1e-4);
+
+    std::vector<std::string> lines;
+    const int handle = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    anim->SetBool("other", false);
+    anim->SetBool("other", false);
+    Log::RemoveListener(handle);
+    EXPECT_TRUE(anim->GetBool("isActive"));
+    EXPECT_FALSE(anim->GetBool("other"));
+    EXPECT_EQ(lines.size(), 1u);
+
+    Time::setTimeScale(0);  // a stopped clock stops the clip
+    anim->SetBool("isActive", false);
+    engine.Frame(0.5f);
+    EXPECT_EQ(arrow.transform.LocalPosition(), Vec2(0, 5));
+}
+
+TEST_F(RenderTest, HeadlessDrawsNothingAndSavesNothing) {
+    RenderSystem headless;
+    EXPECT_FALSE(headless.HasTarget());
+    EXPECT_EQ(headless.ScreenSize(), Vec2(0, 0));
+    headless.EndFrame();
+    EXPECT_FALSE(headless.ReadPixel(0, 0));
+    EXPECT_FALSE(headless.SavePng((std::filesystem::temp_directory_path() / "sitecrew_none.png").string()));
+    EXPECT_FALSE(headless.CreateOffscreen(0, 10));
+    EXPECT_FALSE(headless.HasTarget());
+}
+
+TEST(RenderSceneTest, SceneFileDrawsTheTruckAndSavesAPng) {
+    RegisterRenderComponents();
+    const std::string file = std::string(SITECREW_SOURCE_DIR) + "/tests/render/data/RenderDemo.json";
+    const std::optional<std::string> text = ContentPaths::ReadText(file);
+    ASSERT_TRUE(text);
+    Engine engine;
+    engine.SetSceneSource([&](const std::string& name, std::string& error) -> std::unique_ptr<Scene> {
+        LoadReport report;
+        auto scene = SceneLoader::LoadSceneText(name, *text, file, report);
+        for (const LoadIssue& issue : report.issues) error += issue.ToString() + "\n";
+        return report.issues.empty() ? std::move(scene) : nullptr;
+    });
+    RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>());
+    ASSERT_TRUE(render.CreateOffscreen(640, 360));
+    std::vector<std::string> lines;
+    const int handle = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(engine.LoadSceneNow("RenderDemo"));
+    engine.Frame(1.0f / 60.0f);
+    Log::RemoveListener(handle);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    const Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto at = [&](Vec2 world) {
+        const Vec2 p = camera->WorldToScreen(world, render.ScreenSize());
+        return render.ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(Near(at({1.3f, 0.2f}), Color(0xf2 / 255.0f, 0xc2 / 255.0f, 0x30 / 255.0f)));  // cab
+    EXPECT_TRUE(Near(at({1.5f, -0.5f}), Color(0x4a / 255.0f, 0x4a / 255.0f, 0x4a / 255.0f)));  // front hub
+    EXPECT_TRUE(Near(at({0, 3}), Color(0x8e / 255.0f, 0xcd / 255.0f, 0xf0 / 255.0f)));        // sky
+    const auto png = std::filesystem::temp_directory_path() / "sitecrew_render_demo.png";
+    EXPECT_TRUE(render.SavePng(png.string()));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    std::filesystem::remove(png);
+}
