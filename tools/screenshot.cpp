@@ -6,14 +6,10 @@
 // The frames are played at a fixed frame time (default 1/60 s), so a picture of frame N is
 // the same on every run. Draws with SDL's software renderer into memory: no display needed.
 #include "app/Bootstrap.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/RegisterUiComponents.h"
-#include "engine/ui/UiSystem.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -32,14 +28,6 @@ bool ParseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0';
-}
-
-/// The start-up registers the game's types; make sure the engine's drawable ones are there
-/// too without registering any list twice.
-void RegisterEngineComponents() {
-    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-    if (!registry.Find("SpriteRenderer")) engine::RegisterRenderComponents();
-    if (!registry.Find("Canvas")) engine::RegisterUiComponents();
 }
 
 }  // namespace
@@ -76,12 +64,11 @@ int main(int argc, char** argv) {
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     engine::Engine engine;
     app::Bootstrap::Configure(engine, app::BootOptions{app::Display::Offscreen, w, h, false});
-    RegisterEngineComponents();
     auto* render = engine.GetSystem<engine::RenderSystem>();
-    if (!render) render = &engine.AddSystem(std::make_unique<engine::RenderSystem>());
-    if (!render->HasTarget() && !render->CreateOffscreen(w, h)) return 1;
-    if (auto* ui = engine.GetSystem<engine::UiSystem>()) render->AddScreenLayer(ui);
-    engine.GetInput().SetScreenSize(render->ScreenSize());
+    if (!render || !render->HasTarget()) {
+        std::cerr << "sitecrew_screenshot: no offscreen picture to draw into\n";
+        return 1;
+    }
 
     if (!engine.LoadSceneNow(scene)) {
         std::cerr << "sitecrew_screenshot: scene " << scene << " did not load\n";

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -62,17 +63,33 @@ void AudioSystem::StartMusic(MusicSource& owner, const AudioClip& clip, bool loo
     ownerPaused_ = false;
     if (!open_) return;
     FreeMusic();
-    // The clip outlives the stream (the library keeps clips for the whole process), so the
-    // mixer may read straight from its memory.
-    SDL_RWops* rw = SDL_RWFromConstMem(clip.Wav().data(), static_cast<int>(clip.Wav().size()));
+    // Starting part-way is done by streaming the clip from that sample on (rotated, for a
+    // loop, which is the same loop), since this mixer's WAV seek keeps whole seconds only.
+    const std::vector<int16_t>& all = clip.Samples();
+    size_t first = static_cast<size_t>(std::lround(std::max(0.0, fromSeconds) * clip.SampleRate()));
+    if (loop && !all.empty()) first %= all.size();
+    streamLength_ = clip.Duration();
+    streamLoops_ = loop;
+    streamOffset_ = static_cast<double>(first) / clip.SampleRate();
+    if (first >= all.size()) return;  // a clip that does not loop, started at its end
+    const AudioClip* source = &clip;
+    if (first > 0) {
+        const auto cut = all.begin() + static_cast<std::ptrdiff_t>(first);
+        std::vector<int16_t> samples(cut, all.end());
+        if (loop) samples.insert(samples.end(), all.begin(), cut);
+        partClip_ = std::make_unique<AudioClip>(clip.Name(), std::move(samples), clip.SampleRate());
+        source = partClip_.get();
+    }
+    // The clip outlives the stream (the library keeps clips for the whole process, this system
+    // its partial copy), so the mixer may read straight from its memory.
+    SDL_RWops* rw = SDL_RWFromConstMem(source->Wav().data(), static_cast<int>(source->Wav().size()));
     music_ = Mix_LoadMUSType_RW(rw, MUS_WAV, /*freesrc=*/1);
     if (!music_) {
         Log::Write("Audio: music \"" + clip.Name() + "\" did not load: " + Mix_GetError());
         return;
     }
     Mix_VolumeMusic(MixerVolume(volume));
-    fprintf(stderr, "DEBUG start %s at %f\n", clip.Name().c_str(), fromSeconds);
-    if (Mix_FadeInMusicPos(music_, loop ? -1 : 1, 0, std::max(0.0, fromSeconds)) != 0)
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
         Log::Write("Audio: music \"" + clip.Name() + "\" did not start: " + Mix_GetError());
     ApplyMusicPause();
 }
@@ -98,11 +115,14 @@ void AudioSystem::StopMusic(const MusicSource& owner) {
 
 double AudioSystem::MusicPosition(const MusicSource& owner) const {
     if (!open_ || !OwnsMusic(owner) || !music_) return -1.0;
-    return Mix_GetMusicPosition(music_);
+    const double played = Mix_GetMusicPosition(music_);
+    if (played < 0.0) return played;
+    const double position = streamOffset_ + played;
+    return streamLoops_ && streamLength_ > 0.0 ? std::fmod(position, streamLength_) : position;
 }
 
 bool AudioSystem::MusicEnded(const MusicSource& owner) const {
-    return open_ && OwnsMusic(owner) && music_ && !Mix_PlayingMusic();
+    return open_ && OwnsMusic(owner) && (!music_ || !Mix_PlayingMusic());
 }
 
 void AudioSystem::SetMusicVolume(const MusicSource& owner, float volume) {
@@ -148,6 +168,7 @@ void AudioSystem::FreeMusic() {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
+    partClip_.reset();
 }
 
 }  // namespace engine

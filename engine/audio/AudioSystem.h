@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/EngineSystem.h"
 
 #include <map>
+#include <memory>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
-class AudioClip;
 class MusicSource;
 
 /// The sound device: opens the mixer once for its lifetime and plays music and effects for
@@ -36,7 +37,8 @@ public:
     bool OwnsMusic(const MusicSource& owner) const { return owner_ == &owner; }
     /// Seconds into the clip as the mixer plays it; negative when the mixer cannot tell.
     double MusicPosition(const MusicSource& owner) const;
-    /// True once the owner's stream has played to its end (a clip that does not loop).
+    /// True once the owner's stream has played to its end (a clip that does not loop), or
+    /// when it could not be started.
     bool MusicEnded(const MusicSource& owner) const;
     void SetMusicVolume(const MusicSource& owner, float volume);
 
@@ -56,6 +58,11 @@ private:
     MusicSource* owner_ = nullptr;
     bool ownerPaused_ = false;
     Mix_Music* music_ = nullptr;
+    /// The tail of a clip started part-way, and where in the whole clip the stream begins.
+    std::unique_ptr<AudioClip> partClip_;
+    double streamOffset_ = 0.0;
+    double streamLength_ = 0.0;
+    bool streamLoops_ = false;
     std::map<const AudioClip*, Mix_Chunk*> chunks_;
     AudioSystem* previous_ = nullptr;
 };

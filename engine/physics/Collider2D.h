@@ -116,6 +116,10 @@ private:
     Vec2 builtScale_{1, 1};
     uint32_t ownBodyVersion_ = 0;
     int builtLayer_ = -1;
+    // Components that hear this collider's reports (see ContactTracker::Receivers).
+    std::vector<Component*> receivers_;
+    uint64_t receiversEpoch_ = 0;
+    size_t receiversSeen_ = 0;
     bool dirty_ = true;
     bool live_ = false;  // shapes exist and may report
 };

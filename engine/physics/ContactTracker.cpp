@@ -75,7 +75,8 @@ std::vector<ContactPoint2D> ContactTracker::PointsOf(const Pair& pair) {
 
 void ContactTracker::QueueStays() {
     for (const auto& [key, pair] : pairs_)
-        queue_.push_back({Kind::Stay, pair.a, pair.b, pair.trigger, pair.relativeVelocity, {}, pair.trigger});
+        if (!Receivers(*pair.a).empty() || !Receivers(*pair.b).empty())
+            queue_.push_back({Kind::Stay, pair.a, pair.b, pair.trigger, pair.relativeVelocity, {}, pair.trigger});
 }
 
 void ContactTracker::Deliver() {
@@ -98,11 +99,60 @@ void ContactTracker::DeliverOne(Report& report) {
 void ContactTracker::DeliverTo(Report& report, bool toA) {
     Collider2D& self = toA ? *report.a : *report.b;
     Collider2D& other = toA ? *report.b : *report.a;
+    const std::vector<Component*>& receivers = Receivers(self);
+    if (receivers.empty()) return;
+    Collision2D collision;
+    if (!report.trigger) {
+        if (!report.pointsKnown) {
+            auto it = pairs_.find({report.a->serial_, report.b->serial_});
+            if (it != pairs_.end()) report.points = PointsOf(it->second);
+            report.pointsKnown = true;
+        }
+        collision.collider = &other;
+        collision.rigidbody = other.attachedRigidbody();
+        collision.gameObject = &other.gameObject();
+        collision.otherCollider = &self;
+        collision.otherRigidbody = self.attachedRigidbody();
+        collision.relativeVelocity = toA ? report.relativeVelocity : -report.relativeVelocity;
+        collision.contacts = report.points;
+        if (!toA)
+            for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
+    }
+    // Index loop: a hook may add components, which rebuilds the cached list.
+    for (size_t i = 0; i < self.receivers_.size(); ++i) {
+        Component* c = self.receivers_[i];
+        if (!c->IsActiveAndEnabled() || c->gameObject().IsDestroyed()) continue;
+        if (report.trigger) {
+            if (report.kind == Kind::Stay) c->OnTriggerStay2D(other);
+            else if (report.kind == Kind::Exit) c->OnTriggerExit2D(other);
+        } else if (report.kind == Kind::Enter) {
+            c->OnCollisionEnter2D(collision);
+        } else if (report.kind == Kind::Stay) {
+            c->OnCollisionStay2D(collision);
+        } else {
+            c->OnCollisionExit2D(collision);
+        }
+    }
+}
+
+const std::vector<Component*>& ContactTracker::Receivers(Collider2D& self) {
     GameObject& own = self.gameObject();
-    CallHooks(own, report, self, other, toA);
+    Rigidbody2D* rb = self.attachedRigidbody();
+    GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
+    // Components are freed only at the end of a frame, at scene changes and when objects are
+    // torn down; the first two bump the epoch, and a removal changes the count.
+    const size_t seen = own.Components().size() + (bodyObject ? bodyObject->Components().size() << 16 : 0);
+    if (self.receiversEpoch_ == epoch_ && self.receiversSeen_ == seen) return self.receivers_;
+    self.receivers_.clear();
     // A compound body hears about its child colliders too.
-    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &own)
-        CallHooks(rb->gameObject(), report, self, other, toA);
+    for (GameObject* target : {&own, bodyObject}) {
+        if (!target) continue;
+        for (const auto& c : target->Components())
+            if (!IsPhysicsComponent(*c)) self.receivers_.push_back(c.get());
+    }
+    self.receiversEpoch_ = epoch_;
+    self.receiversSeen_ = seen;
+    return self.receivers_;
 }
 
 bool ContactTracker::IsPhysicsComponent(const Component& c) {
@@ -115,42 +165,6 @@ bool ContactTracker::IsPhysicsComponent(const Component& c) {
     }
     const ComponentType* type = c.Type();
     return type && std::find(physicsTypes_.begin(), physicsTypes_.end(), type) != physicsTypes_.end();
-}
-
-void ContactTracker::CallHooks(GameObject& target, Report& report, Collider2D& self, Collider2D& other, bool toA) {
-    if (target.IsDestroyed() || !target.ActiveInHierarchy()) return;
-    Collision2D collision;
-    bool built = report.trigger;
-    // Index loop: a hook may add components to the object.
-    for (size_t i = 0; i < target.Components().size(); ++i) {
-        Component* c = target.Components()[i].get();
-        if (!c->Enabled() || IsPhysicsComponent(*c) || !c->IsActiveAndEnabled()) continue;
-        if (report.trigger) {
-            if (report.kind == Kind::Stay) c->OnTriggerStay2D(other);
-            else if (report.kind == Kind::Exit) c->OnTriggerExit2D(other);
-            continue;
-        }
-        if (!built) {
-            if (!report.pointsKnown) {
-                auto it = pairs_.find({report.a->serial_, report.b->serial_});
-                if (it != pairs_.end()) report.points = PointsOf(it->second);
-                report.pointsKnown = true;
-            }
-            collision.collider = &other;
-            collision.rigidbody = other.attachedRigidbody();
-            collision.gameObject = &other.gameObject();
-            collision.otherCollider = &self;
-            collision.otherRigidbody = self.attachedRigidbody();
-            collision.relativeVelocity = toA ? report.relativeVelocity : -report.relativeVelocity;
-            collision.contacts = report.points;
-            if (!toA)
-                for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
-            built = true;
-        }
-        if (report.kind == Kind::Enter) c->OnCollisionEnter2D(collision);
-        else if (report.kind == Kind::Stay) c->OnCollisionStay2D(collision);
-        else c->OnCollisionExit2D(collision);
-    }
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ public:
     /// disables a collider delivers that collider's exits on the spot).
     void Deliver();
     size_t TouchingPairs() const { return pairs_.size(); }
+    /// Forgets every cached receiver list. Called whenever components may have been freed
+    /// (end of frame, scene changes, a physics component leaving).
+    void InvalidateReceivers() { ++epoch_; }
 
 private:
     enum class Kind { Enter, Stay, Exit };
@@ -60,7 +63,9 @@ private:
     static std::vector<ContactPoint2D> PointsOf(const Pair& pair);
     void DeliverOne(Report& report);
     void DeliverTo(Report& report, bool toA);
-    void CallHooks(GameObject& target, Report& report, Collider2D& self, Collider2D& other, bool toA);
+    /// The components of the collider's object and its body's object that take reports,
+    /// cached until the epoch changes or either object's component count does.
+    const std::vector<Component*>& Receivers(Collider2D& self);
     /// The engine's own physics components never take reports; skipping them keeps the
     /// delivery cheap for the many corner and shape objects that have nothing else.
     bool IsPhysicsComponent(const Component& c);
@@ -68,6 +73,7 @@ private:
     std::map<Key, Pair> pairs_;
     std::deque<Report> queue_;
     std::vector<const ComponentType*> physicsTypes_;
+    uint64_t epoch_ = 1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/camera/CameraScript.h"
+#include "game/controls/KeyboardControls.h"
 #include "game/controls/TouchManagerScript.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterControlsComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<TouchManagerScript>("TouchManagerScript");
     registry.Register<CameraScript>("CameraScript");
+    registry.Register<KeyboardControls>("KeyboardControls");
 }
 
 }  // namespace game

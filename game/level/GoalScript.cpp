@@ -33,7 +33,27 @@ void GoalScript::Declare(engine::TypeBuilder<GoalScript>& t) {
 void GoalScript::Awake() {
     engine::GameObject* manager = gameObject().GetScene().Find("LapTimeManager");
     LapTimeManager = manager ? manager->GetComponent<LapTimeManagerScript>() : nullptr;
-    if (!LapTimeManager) engine::Log::Write("GoalScript: no LapTimeManager; the level cannot be completed");
+    if (!LapTimeManager) {
+        engine::Log::Write("GoalScript: no LapTimeManager; the level cannot be completed");
+        return;
+    }
+    if (!HasTheRulesVehicles())
+        engine::Log::Write("GoalScript: level " +
+                           LevelTable::SceneName(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber) +
+                           " lacks a vehicle its goal rule names; it cannot be completed");
+}
+
+bool GoalScript::HasTheRulesVehicles() const {
+    switch (GoalRuleTable::RuleFor(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber)) {
+        case GoalRule::GA:
+        case GoalRule::OR:
+        case GoalRule::OC: return scriptForGoalTriggerGO != nullptr;
+        case GoalRule::GA2:
+        case GoalRule::W8: return scriptForGoalTriggerGO1 && scriptForGoalTriggerGO2;
+        case GoalRule::GA3: return scriptForGoalTriggerGO1 && scriptForGoalTriggerGO2 && scriptForGoalTriggerGO3;
+        case GoalRule::None: return true;
+    }
+    return true;
 }
 
 void GoalScript::Update() {

@@ -48,6 +48,8 @@ public:
 private:
     void CompleteLevel();
     bool AllItemsInOutlines() const;
+    /// Scene check at creation: the vehicles the level's rule names are set.
+    bool HasTheRulesVehicles() const;
 };
 
 }  // namespace game

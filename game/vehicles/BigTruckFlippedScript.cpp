@@ -58,8 +58,8 @@ void BigTruckFlippedScript::FixedUpdate() {
     const TouchManagerScript& hud = *Hud();
     LoaderUp = hud.BtnRightPanelUpTouched;
     LoaderDown = hud.BtnRightPanelDownTouched;
-    // The mirrored bed tips counter-clockwise; down wins when both are held.
-    JointMotorButtons::Drive(hingeLoader, LoaderUp, LoaderDown, kLoaderSpeed);
+    // The mirrored bed lifts clockwise; down wins when both are held.
+    JointMotorButtons::Drive(hingeLoader, LoaderUp, LoaderDown, -kLoaderSpeed);
 }
 
 void BigTruckFlippedScript::Update() {

@@ -8,8 +8,8 @@ class HingeJoint2D;
 
 namespace game {
 
-/// The big truck facing left (id 13). Its bed hinge is mirrored, so up drives the motor at
-/// +kLoaderSpeed and down at -kLoaderSpeed.
+/// The big truck facing left (id 13). Its bed is mirrored, so up drives the motor clockwise at
+/// -kLoaderSpeed and down at +kLoaderSpeed.
 class BigTruckFlippedScript : public BaseCarScript {
 public:
     /// Bed motor speed in degrees per second; this class has no field for it.

@@ -60,8 +60,8 @@ void BigTruckScript::FixedUpdate() {
     const TouchManagerScript& hud = *Hud();
     LoaderUp = hud.BtnRightPanelUpTouched;
     LoaderDown = hud.BtnRightPanelDownTouched;
-    // Up tips the bed clockwise (negative speed); down wins when both are held.
-    JointMotorButtons::Drive(hingeLoader, LoaderUp, LoaderDown, -LoaderSpeed);
+    // The bed pivots at its rear, so lifting it is counter-clockwise; down wins when both are held.
+    JointMotorButtons::Drive(hingeLoader, LoaderUp, LoaderDown, LoaderSpeed);
 }
 
 void BigTruckScript::Update() {

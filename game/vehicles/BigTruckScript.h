@@ -8,8 +8,9 @@ class HingeJoint2D;
 
 namespace game {
 
-/// The big truck facing right (id 0) with a tipping load bed on a motorised hinge: the up
-/// button tips it at minus `LoaderSpeed`, the down button lowers it at plus `LoaderSpeed`.
+/// The big truck facing right (id 0) with a tipping load bed hinged at its rear end: the up
+/// button tips it at `LoaderSpeed` (counter-clockwise, as our hinge motors turn for positive
+/// speeds), the down button lowers it at minus `LoaderSpeed`.
 class BigTruckScript : public BaseCarScript {
 public:
     /// The tipping bed; carries the hinge joint to the chassis.

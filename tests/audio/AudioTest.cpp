@@ -134,7 +134,7 @@ TEST_P(MusicTest, ClipThatDoesNotLoopEndsOnItsOwn) {
     EXPECT_TRUE(music.IsPlaying()) << "an ended clip plays again from the start";
 }
 
-TEST_P(MusicTest, SecondSourceTakesTheStreamAndTheFirstHoldsItsPlace) {
+TEST_F(AudioTest, SecondSourceTakesTheStreamAndTheFirstHoldsItsPlace) {
     MusicSource& first = AddMusic("A", "MenuLoop");
     MusicSource& second = AddMusic("B", "EngineHum");
     first.Play();
@@ -146,9 +146,10 @@ TEST_P(MusicTest, SecondSourceTakesTheStreamAndTheFirstHoldsItsPlace) {
     EXPECT_GT(held, 0.1);
     first.Play();
     EXPECT_FALSE(second.IsPlaying());
+    EXPECT_NEAR(first.Position(), held, 0.03) << "resumed where it was, not from the start";
     Sleep(100);
     EXPECT_GT(first.Position(), held);
-    EXPECT_LT(first.Position(), held + 0.5) << "resumed where it was, not from the start";
+    EXPECT_LT(first.Position(), held + 0.5);
 }
 
 TEST_P(MusicTest, MissingClipIsLoggedAndNothingPlays) {

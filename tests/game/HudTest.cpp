@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "game/controls/KeyboardControls.h"
 #include "game/level/LevelRecords.h"
 
 using hudtest::HudFixture;
@@ -356,4 +357,42 @@ TEST_F(HudTest, BackButtonsLeaveForTheWorldMenu) {
     hud->BtnDlgGoalBackPressed();
     engine.Frame(0.0f);
     EXPECT_EQ(loads, (std::vector<std::string>{"MenuWorlds"}));
+}
+
+// --- Desktop keys ---
+
+TEST_F(CarButtonsTest, KeysPressTheShownButtonsThroughTheSameHandlers) {
+    Level(1, 1);
+    hud->gameObject().AddComponent<game::KeyboardControls>();
+    truck = &AddCar("Truck", 11);
+    digger = &AddCar("Digger", 5);
+    Begin();
+    auto key = [this](const char* k, bool down) {
+        engine.GetInput().QueueKey(k, down);
+        engine.Frame(0.02f);
+    };
+    key("d", true);
+    EXPECT_TRUE(hud->BtnRightTouched);
+    EXPECT_TRUE(hud->levelStarted);  // a key counts as the first touch
+    key("d", false);
+    EXPECT_FALSE(hud->BtnRightTouched);
+
+    key("space", true);  // the truck has no grab button
+    key("space", false);
+    EXPECT_EQ(hud->TouchIdGrabItem, 0);
+    key("2", true);
+    EXPECT_EQ(manager->CurrentlyActiveAndInputEnabledCarScript, digger);
+    key("space", true);
+    key("space", false);
+    EXPECT_EQ(hud->TouchIdGrabItem, 1);
+    key("tab", true);
+    EXPECT_EQ(manager->CurrentlyActiveAndInputEnabledCarScript, truck);
+
+    key("left", true);
+    key("escape", true);  // pause closes the control gate: the release is swallowed as for a finger
+    EXPECT_TRUE(hud->Paused);
+    key("left", false);
+    key("p", true);
+    EXPECT_FALSE(hud->Paused);
+    EXPECT_TRUE(hud->BtnLeftTouched);
 }

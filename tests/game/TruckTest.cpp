@@ -2,6 +2,13 @@
 // their latches, the trailer's free wheels and its back door.
 #include "VehicleTestRig.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
+#include "game/level/RegisterLevelComponents.h"
+#include "game/vehicles/RegisterVehiclesComponents.h"
+
 #include "game/vehicles/BigTruckFlippedScript.h"
 #include "game/vehicles/BigTruckScript.h"
 #include "game/vehicles/LongTruckFlippedScript.h"
@@ -14,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using vehicletest::VehicleTestRig;
@@ -60,8 +68,10 @@ void ExpectBedSpeeds(float upSpeed) {
 }  // namespace
 
 TEST(TruckTest, BigTruckBedFollowsUpAndDownWithDownWinning) {
-    ExpectBedSpeeds<game::BigTruckScript>(-25);
-    ExpectBedSpeeds<game::BigTruckFlippedScript>(+25);
+    // Our hinge motors turn counter-clockwise for positive speeds: the right-facing bed, hinged
+    // at its rear, lifts counter-clockwise and the mirrored one clockwise.
+    ExpectBedSpeeds<game::BigTruckScript>(+25);
+    ExpectBedSpeeds<game::BigTruckFlippedScript>(-25);
 }
 
 TEST(TruckTest, BigTruckBedTipsAndCarriesTheLevelsLoaderSpeed) {
@@ -73,7 +83,7 @@ TEST(TruckTest, BigTruckBedTipsAndCarriesTheLevelsLoaderSpeed) {
     const float before = truck.hingeLoader->jointAngle();
     rig.hud->BtnRightPanelUpPressed();
     rig.Steps(25);
-    EXPECT_LT(truck.hingeLoader->jointAngle(), before - 3.0f) << "up turns the bed clockwise at 10 deg/s";
+    EXPECT_GT(truck.hingeLoader->jointAngle(), before + 3.0f) << "up lifts the bed at 10 deg/s";
 }
 
 TEST(TruckTest, LevelStartTuningOverridesOnlyListedLevels) {
@@ -192,5 +202,36 @@ TEST(TruckTest, BackDoorIsFixedNearItsOpenLimitOnceAndStaysFixed) {
         }
         EXPECT_TRUE(script->closed);
         EXPECT_EQ(hinge->limits().min, c.fixed.min) << "a fixed door is never freed";
+    }
+}
+
+TEST(TruckTest, TruckPrefabDrivesToTopSpeedUprightAndStopsWithTheHandbrake) {
+    engine::RegisterPhysicsComponents();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    if (!registry.Find("TruckScript")) game::RegisterVehiclesComponents();
+    if (!registry.Find("BaseItemScript")) game::RegisterLevelComponents();
+    engine::ContentPaths::SetRoot(SITECREW_SOURCE_DIR "/content");
+    for (const char* prefab : {"Truck", "TruckFlipped", "LongTruck", "Van", "BigTruck"}) {
+        SCOPED_TRACE(prefab);
+        VehicleTestRig rig(false);
+        engine::LoadReport report;
+        engine::GameObject* root = engine::SceneLoader::InstantiatePrefab(rig.engine.ActiveScene(), prefab, nullptr, report);
+        ASSERT_NE(root, nullptr);
+        for (const auto& issue : report.issues) ADD_FAILURE() << issue.ToString();
+        root->transform.SetPosition({0, 0.6f});
+        auto* car = root->GetComponent<game::BaseCarScript>();
+        ASSERT_NE(car, nullptr);
+        car->InputEnabled = true;
+        rig.Steps(50);
+        const float startX = car->rb->position().x;
+        rig.hud->BtnRightPressed();
+        rig.Steps(250);
+        EXPECT_GT(car->rb->velocity().x, 0.7f * car->TopSpeed);
+        EXPECT_LT(car->rb->velocity().x, car->TopSpeed + 1.0f);
+        EXPECT_GT(car->rb->position().x, startX + 10.0f);
+        EXPECT_LT(std::abs(car->rb->rotation()), 15.0f) << "stays on its wheels";
+        rig.hud->BtnRightReleased();
+        rig.Steps(150);
+        EXPECT_LT(std::abs(car->rb->velocity().x), 0.3f) << "rolls to a stop without the button";
     }
 }

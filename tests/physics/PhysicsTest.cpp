@@ -553,3 +553,13 @@ TEST(PhysicsDeterminism, FixedSceneHashIsTheCheckedInValue) {
     constexpr uint64_t kExpected = 8711078068143090965ull;
     EXPECT_EQ(Hash(RunFixedScene(500)), kExpected);
 }
+
+TEST(PhysicsLayers, TheGamesLayerFileLoadsWithEveryLayerTouching) {
+    ASSERT_TRUE(CollisionMatrix::LoadFromContent());
+    EXPECT_EQ(Layers::NameToLayer("Item"), 1);
+    EXPECT_EQ(Layers::NameToLayer("hook"), 2);
+    EXPECT_EQ(Layers::NameToLayer("Siipiratas"), 3);
+    EXPECT_EQ(Layers::NameToLayer("UI"), 4);
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b) EXPECT_TRUE(CollisionMatrix::Collides(a, b));
+}

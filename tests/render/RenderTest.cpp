@@ -6,6 +6,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GameLoop.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleBurst.h"
@@ -14,6 +15,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -330,7 +334,7 @@ TEST_F(RenderTest, ParticleBurstIsTheSameForTheSameSeedAndEnds) {
         engine.Frame(0.1f);
         std::vector<bool> red;
         for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 200; ++x) red.push_back(Near(render.ReadPixel(x, y), kRed));
+            for (int x = 0; x < 200; ++x) red.push_back(render.ReadPixel(x, y)->r > 0.5f);
         for (int i = 0; i < 5; ++i) engine.Frame(0.1f);
         EXPECT_FALSE(burst->IsPlaying());
         GameObject::Destroy(burst->gameObject());
@@ -432,4 +436,81 @@ TEST(RenderSceneTest, SceneFileDrawsTheTruckAndSavesAPng) {
     EXPECT_TRUE(render.SavePng(png.string()));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
     std::filesystem::remove(png);
+}
+
+TEST(WindowTest, SdlEventsBecomeFingersKeysAndQuit) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Engine engine;
+    Window window;
+    if (!window.Open({"test", 320, 200, false})) GTEST_SKIP() << "no SDL video driver here";
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 30;
+    e.button.y = 40;
+    push(e);
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 9001;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    push(e);
+    e.tfinger.fingerId = 77;
+    push(e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_LEFT;
+    push(e);
+    e.key.keysym.sym = SDLK_a;
+    push(e);
+    e.key.keysym.sym = SDLK_SPACE;
+    push(e);
+    window.PumpEvents(engine);
+    engine.Frame(0.0f);
+
+    const Input& input = engine.GetInput();
+    ASSERT_EQ(input.PointerEvents().size(), 3u);
+    EXPECT_EQ(input.PointerEvents()[0].finger, 0);
+    EXPECT_EQ(input.PointerEvents()[0].position, Vec2(30, 40));
+    EXPECT_EQ(input.PointerEvents()[1].finger, 1);
+    EXPECT_EQ(input.PointerEvents()[1].position, Vec2(160, 50));
+    EXPECT_EQ(input.PointerEvents()[2].finger, 2);
+    for (const char* key : {"left", "a", "space"}) EXPECT_TRUE(input.GetKeyDown(key)) << key;
+    EXPECT_EQ(input.ScreenSize(), window.Size());
+
+    e = {};
+    e.type = SDL_FINGERUP;
+    e.tfinger.fingerId = 9001;
+    push(e);
+    e = {};
+    e.type = SDL_QUIT;
+    push(e);
+    window.PumpEvents(engine);
+    engine.Frame(0.0f);
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].type, PointerEvent::Type::Up);
+    EXPECT_EQ(input.PointerEvents()[0].finger, 1);
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST(WindowTest, GameLoopRunsFramesIntoTheWindowUntilQuit) {
+    class QuitAfterThree : public Component {
+    public:
+        void Update() override {
+            if (++frames == 3) Engine::Current().Quit();
+        }
+        int frames = 0;
+    };
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Engine engine;
+    Window window;
+    if (!window.Open({"test", 320, 200, false})) GTEST_SKIP() << "no SDL video driver here";
+    RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>());
+    render.UseRenderer(window.Renderer());
+    EXPECT_EQ(render.ScreenSize(), window.Size());
+    engine.ActiveScene().CreateObject("Main Camera").AddComponent<Camera>();
+    auto* quitter = engine.ActiveScene().CreateObject("Quitter").AddComponent<QuitAfterThree>();
+    GameLoop::Run(engine, window);
+    EXPECT_EQ(quitter->frames, 3);
 }

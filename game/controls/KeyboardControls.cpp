@@ -1,0 +1,112 @@
+#include "game/controls/KeyboardControls.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/controls/TouchManagerScript.h"
+#include "game/level/LapTimeManagerScript.h"
+#include "game/vehicles/BaseCarScript.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+struct KeyboardControls::Binding {
+    const char* key;
+    engine::GameObject* TouchManagerScript::*button;
+    void (TouchManagerScript::*press)();
+    void (TouchManagerScript::*release)();
+};
+
+namespace {
+
+using T = TouchManagerScript;
+const char* const kSlotKeys[] = {"1", "2", "3", "4"};
+const char* const kAllGameKeys[] = {"tab", "escape", "p", "i", "1", "2", "3", "4"};
+
+}  // namespace
+
+const std::array<KeyboardControls::Binding, 16>& KeyboardControls::Bindings() {
+    static const std::array<Binding, 16> bindings{{
+        {"a", &T::BtnLeft, &T::BtnLeftPressed, &T::BtnLeftReleased},
+        {"left", &T::BtnLeft, &T::BtnLeftPressed, &T::BtnLeftReleased},
+        {"d", &T::BtnRight, &T::BtnRightPressed, &T::BtnRightReleased},
+        {"right", &T::BtnRight, &T::BtnRightPressed, &T::BtnRightReleased},
+        {"w", &T::BtnCircleUp, &T::BtnCircleUpPressed, &T::BtnCircleUpReleased},
+        {"s", &T::BtnCircleDown, &T::BtnCircleDownPressed, &T::BtnCircleDownReleased},
+        {"q", &T::BtnCircleLeft, &T::BtnCircleLeftPressed, &T::BtnCircleLeftReleased},
+        {"e", &T::BtnCircleRight, &T::BtnCircleRightPressed, &T::BtnCircleRightReleased},
+        {"r", &T::BtnLeftPanelUp, &T::BtnLeftPanelUpPressed, &T::BtnLeftPanelUpReleased},
+        {"f", &T::BtnLeftPanelDown, &T::BtnLeftPanelDownPressed, &T::BtnLeftPanelDownReleased},
+        {"t", &T::BtnRightPanelUp, &T::BtnRightPanelUpPressed, &T::BtnRightPanelUpReleased},
+        {"g", &T::BtnRightPanelDown, &T::BtnRightPanelDownPressed, &T::BtnRightPanelDownReleased},
+        {"y", &T::BtnRightPanelUp2, &T::BtnRightPanelUp2Pressed, &T::BtnRightPanelUp2Released},
+        {"h", &T::BtnRightPanelDown2, &T::BtnRightPanelDown2Pressed, &T::BtnRightPanelDown2Released},
+        {"space", &T::BtnGrabItem, &T::BtnGrabItemPressed, &T::BtnGrabItemReleased},
+        {"b", &T::BtnHandbrake, &T::BtnHandbrakePressed, &T::BtnHandbrakeReleased},
+    }};
+    return bindings;
+}
+
+void KeyboardControls::Awake() {
+    hud_ = gameObject().GetComponent<TouchManagerScript>();
+    if (!hud_) engine::Log::Write("KeyboardControls: no TouchManagerScript on \"" + gameObject().Name() + "\"; keys do nothing");
+}
+
+void KeyboardControls::Update() {
+    if (!hud_) return;
+    const engine::Input& input = engine::Engine::Current().GetInput();
+    const bool anyKey = std::any_of(Bindings().begin(), Bindings().end(), [&](const Binding& b) { return input.GetKeyDown(b.key); }) ||
+                        std::any_of(std::begin(kAllGameKeys), std::end(kAllGameKeys), [&](const char* k) { return input.GetKeyDown(k); });
+    if (anyKey) hud_->NoteTouch();
+    UpdateControlKeys();
+    UpdateVehicleKeys();
+    UpdateGameKeys();
+}
+
+void KeyboardControls::UpdateControlKeys() {
+    const engine::Input& input = engine::Engine::Current().GetInput();
+    const auto& bindings = Bindings();
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const Binding& b = bindings[i];
+        if (pressed_[i] && input.GetKeyUp(b.key)) {
+            pressed_[i] = false;
+            (hud_->*b.release)();
+        }
+        const engine::GameObject* button = hud_->*b.button;
+        if (!pressed_[i] && input.GetKeyDown(b.key) && button && button->ActiveInHierarchy()) {
+            pressed_[i] = true;
+            (hud_->*b.press)();
+        }
+    }
+}
+
+void KeyboardControls::UpdateVehicleKeys() {
+    const engine::Input& input = engine::Engine::Current().GetInput();
+    for (size_t slot = 0; slot < std::size(kSlotKeys); ++slot)
+        if (input.GetKeyDown(kSlotKeys[slot])) SwitchToSlot(slot);
+    if (input.GetKeyDown("tab")) SwitchToNext();
+}
+
+void KeyboardControls::UpdateGameKeys() {
+    const engine::Input& input = engine::Engine::Current().GetInput();
+    if (input.GetKeyDown("escape") || input.GetKeyDown("p")) hud_->BtnPausePressed();
+    if (input.GetKeyDown("i")) hud_->BtnInfoPressed();
+}
+
+void KeyboardControls::SwitchToSlot(size_t slot) {
+    const LapTimeManagerScript* manager = hud_->LapTimeManager;
+    if (!manager || slot >= manager->ListOfActiveCarScripts.size() || !manager->ListOfActiveCarScripts[slot]) return;
+    hud_->BtnVehiclePressed(manager->ListOfActiveCarScripts[slot]->Id);
+}
+
+void KeyboardControls::SwitchToNext() {
+    const LapTimeManagerScript* manager = hud_->LapTimeManager;
+    if (!manager || manager->ListOfActiveCarScripts.empty()) return;
+    const auto& cars = manager->ListOfActiveCarScripts;
+    const auto active = std::find(cars.begin(), cars.end(), manager->CurrentlyActiveAndInputEnabledCarScript);
+    const size_t next = active == cars.end() ? 0 : (active - cars.begin() + 1) % cars.size();
+    SwitchToSlot(next);
+}
+
+}  // namespace game
