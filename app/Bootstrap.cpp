@@ -5,6 +5,8 @@
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostBridge.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/CollisionMatrix.h"
@@ -45,6 +47,8 @@ void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
     if (options.display == Display::Offscreen) render.CreateOffscreen(options.width, options.height);
     engine.SetSceneSource(engine::SceneLoader::MakeSource());
     engine.SetBuildList(ReadBuildList());
+    // On the desktop the phone's host app is a logger that can answer reward videos.
+    engine::HostBridge::SetHost(engine::DesktopHost::FromContent());
 }
 
 std::vector<std::string> Bootstrap::ReadBuildList() {

@@ -6,11 +6,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
 LevelRunner::Result LevelRunner::Run(const Options& options) {
     Result result;
+    // Headless: no sound card is needed, and none is looked for.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Engine engine;
     Bootstrap::Configure(engine, BootOptions{});
     int64_t frame = 0;

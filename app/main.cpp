@@ -56,6 +56,6 @@ int main(int argc, char** argv) {
     }
     engine::GameLoop::Run(engine, window);
     engine.GetSystem<engine::RenderSystem>()->UseRenderer(nullptr);
-    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Shutdown();
     return 0;
 }

@@ -125,10 +125,6 @@ bool AudioSystem::MusicEnded(const MusicSource& owner) const {
     return open_ && OwnsMusic(owner) && (!music_ || !Mix_PlayingMusic());
 }
 
-void AudioSystem::SetMusicVolume(const MusicSource& owner, float volume) {
-    if (open_ && OwnsMusic(owner)) Mix_VolumeMusic(MixerVolume(volume));
-}
-
 void AudioSystem::PlayEffect(const AudioClip& clip, float volume) {
     if (!open_ || Audio::IsPaused()) return;
     Mix_Chunk*& chunk = chunks_[&clip];

@@ -40,7 +40,6 @@ public:
     /// True once the owner's stream has played to its end (a clip that does not loop), or
     /// when it could not be started.
     bool MusicEnded(const MusicSource& owner) const;
-    void SetMusicVolume(const MusicSource& owner, float volume);
 
     /// Plays `clip` once on a free channel at volume 0 to 1; dropped while sound is paused.
     void PlayEffect(const AudioClip& clip, float volume);

@@ -203,6 +203,12 @@ void Rigidbody2D::ApplyMass() {
     data.mass = m;
     data.center = center;
     data.I = scaledI + m * b2Dot(center, center);
+    // A body whose shapes are not attached yet has no inertia to scale (Box2D asserts on it):
+    // the override is applied once the world has attached them.
+    if (!body_->IsFixedRotation() && !(scaledI > 0.0f)) {
+        massDirty_ = true;
+        return;
+    }
     body_->SetMassData(&data);
 }
 

@@ -84,7 +84,7 @@ void RenderSystem::Draw() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), Channel(bg.a));
     SDL_RenderClear(renderer_);
-    if (camera) DrawWorld(size);
+    if (camera) DrawWorld(*camera, size);
 
     Painter painter(renderer_);
     std::vector<ScreenLayer*> layers = layers_;
@@ -93,7 +93,7 @@ void RenderSystem::Draw() {
     for (ScreenLayer* layer : layers) layer->Draw(painter, size);
 }
 
-void RenderSystem::DrawWorld(Vec2 screenSize) {
+void RenderSystem::DrawWorld(const Camera& camera, Vec2 screenSize) {
     if (!Engine::HasCurrent()) return;
     std::vector<Renderer*> renderers;
     Engine::Current().ForEachActiveComponent([&](Component& c) {
@@ -103,7 +103,7 @@ void RenderSystem::DrawWorld(Vec2 screenSize) {
         return std::tuple(a->sortingOrder, a->drawOrder, a->CreationIndex()) <
                std::tuple(b->sortingOrder, b->drawOrder, b->CreationIndex());
     });
-    const Affine2 screenFromWorld = Camera::Main()->ScreenFromWorld(screenSize);
+    const Affine2 screenFromWorld = camera.ScreenFromWorld(screenSize);
     Painter painter(renderer_);
     for (Renderer* r : renderers) r->Draw(painter, screenFromWorld);
 }

@@ -13,6 +13,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class Camera;
 class ScreenLayer;
 
 /// Draws the frame at the end of every engine frame: the main camera's background, every
@@ -50,7 +51,7 @@ public:
     std::optional<Color> ReadPixel(int x, int y) const;
 
 private:
-    void DrawWorld(Vec2 screenSize);
+    void DrawWorld(const Camera& camera, Vec2 screenSize);
     void ReleaseOffscreen();
 
     SDL_Renderer* renderer_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <memory>
@@ -9,6 +10,10 @@ namespace engine {
 namespace {
 // Destroyed at process exit, which saves what is still pending.
 std::unique_ptr<PreferenceStore>& Instance() {
+    // Statics die in reverse order of creation; the log must outlive the store, whose exit-time
+    // save may write to it, so it is brought into being first.
+    static const bool logFirst = (Log::RemoveListener(0), true);
+    (void)logFirst;
     static std::unique_ptr<PreferenceStore> store;
     return store;
 }

@@ -4,6 +4,7 @@
 #include "game/framework/ObjectPool.h"
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/LoadingScreenC.h"
+#include "game/publisher/Ads.h"
 #include "game/publisher/InterstitialAndRating.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterFrameworkComponents() {
     registry.Register<LoadingScreen>("LoadingScreen");
     registry.Register<LoadingScreenC>("LoadingScreenC");
     registry.Register<InterstitialAndRating>("InterstitialAndRating");
+    registry.Register<Ads>("Ads");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/publisher/AddressOpener.h"
+#include "game/publisher/Ads.h"
 #include "game/publisher/InterstitialAndRating.h"
 #include "game/publisher/OpenAD.h"
 #include "tests/game/PrefsSandbox.h"
@@ -269,4 +270,22 @@ TEST_F(InterstitialAndRatingTest, PromptOutsideTheKeptTreeIsNotKept) {
     ASSERT_FALSE(log.lines.empty());
     InterstitialAndRating::RateCounter1 = 2;
     InterstitialAndRating::ShowRatingScreen(1);  // must not touch an object of the unloading scene
+}
+
+TEST(AdsTest, InterstitialIsLetThroughAtMostOncePer75Seconds) {
+    Engine engine;
+    Ads& ads = *engine.ActiveScene().CreateObject("ADs").AddComponent<Ads>();
+    Ads::LastInterstitialShownTime = 0.0f;
+    ads.InitAds();
+    EXPECT_EQ(ads.InitState, 1);
+    const struct {
+        float at;
+        float lastShown;
+    } calls[] = {{10.0f, 0.0f}, {50.0f, 0.0f}, {90.0f, 90.0f}, {160.0f, 90.0f}, {170.0f, 170.0f}};
+    for (const auto& c : calls) {
+        while (engine.GetTime().Now() < c.at - 0.001) engine.Frame(0.25f);
+        ads.BtnShowInterstitial();
+        EXPECT_NEAR(Ads::LastInterstitialRequestTime, c.at, 0.01) << c.at;
+        EXPECT_NEAR(Ads::LastInterstitialShownTime, c.lastShown, 0.01) << c.at;
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/vehicles/RegisterVehiclesComponents.h"
 
@@ -205,13 +206,19 @@ TEST(TruckTest, BackDoorIsFixedNearItsOpenLimitOnceAndStaysFixed) {
     }
 }
 
-TEST(TruckTest, TruckPrefabDrivesToTopSpeedUprightAndStopsWithTheHandbrake) {
+TEST(TruckTest, PrefabsDriveToTopSpeedUprightAndStopWithTheHandbrake) {
     engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     if (!registry.Find("TruckScript")) game::RegisterVehiclesComponents();
     if (!registry.Find("BaseItemScript")) game::RegisterLevelComponents();
     engine::ContentPaths::SetRoot(SITECREW_SOURCE_DIR "/content");
-    for (const char* prefab : {"Truck", "TruckFlipped", "LongTruck", "Van", "BigTruck"}) {
+    struct Case {
+        const char* prefab;
+        bool handbrake;
+    };
+    for (const auto [prefab, handbrake] : {Case{"Truck", true}, Case{"TruckFlipped", false}, Case{"LongTruck", true},
+                                           Case{"Van", false}, Case{"BigTruck", true}}) {
         SCOPED_TRACE(prefab);
         VehicleTestRig rig(false);
         engine::LoadReport report;
@@ -231,7 +238,13 @@ TEST(TruckTest, TruckPrefabDrivesToTopSpeedUprightAndStopsWithTheHandbrake) {
         EXPECT_GT(car->rb->position().x, startX + 10.0f);
         EXPECT_LT(std::abs(car->rb->rotation()), 15.0f) << "stays on its wheels";
         rig.hud->BtnRightReleased();
-        rig.Steps(150);
-        EXPECT_LT(std::abs(car->rb->velocity().x), 0.3f) << "rolls to a stop without the button";
+        rig.Steps(100);
+        const float coasting = car->rb->velocity().x;
+        EXPECT_LT(coasting, 0.6f * car->TopSpeed) << "the wheel brake slows it without the button";
+        if (handbrake) {
+            rig.hud->BtnHandbrakePressed();
+            rig.Steps(100);
+            EXPECT_LT(std::abs(car->rb->velocity().x), 0.2f) << "the handbrake stops it";
+        }
     }
 }

@@ -117,7 +117,7 @@ def car_icon(button):
     if os.path.exists(source) and not os.path.exists(os.path.join(PICTURES, name + ".json")):
         with open(source, encoding="utf-8") as f:
             shapes = json.load(f)["shapes"]
-        scale = 1 / 5.0
+        scale = 1 / 4.6
         def sc(p):
             return [round(p[0] * scale, 4), round(p[1] * scale, 4)]
         out = []
@@ -293,7 +293,7 @@ def hud():
                    "DlgFailBtnExit": "DlgFailBGImg/DlgFailBtnExit"})
     return {"format": 1, "root": {
         "name": "TouchManager",
-        "components": [{"type": "Canvas", "sortingOrder": 10}, fields],
+        "components": [{"type": "Canvas", "sortingOrder": 10}, fields, {"type": "KeyboardControls"}],
         "children": [game_logic, controls, cars, destroy, destroy_anim, paused] + dialogs}}
 
 
