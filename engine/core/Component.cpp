@@ -16,7 +16,9 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_) gameObject_->PropagateActivation();
+    if (!gameObject_) return;
+    gameObject_->GetScene().InvalidatePasses();
+    gameObject_->PropagateActivation();
 }
 
 void Component::StartSequence(Sequence sequence) {

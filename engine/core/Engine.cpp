@@ -80,10 +80,7 @@ GameObject* Engine::Find(const std::string& name, bool includeInactive) const {
     return persistent_->Find(name, includeInactive);
 }
 
-void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) const {
-    persistent_->ForEachActiveComponent(fn);
-    active_->ForEachActiveComponent(fn);
-}
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn) const { ForEachActive(fn); }
 
 void Engine::PostMessage(std::string objectName, std::string method, std::string value) {
     messages_.push_back({std::move(objectName), std::move(method), std::move(value)});
@@ -111,13 +108,8 @@ void Engine::RunPendingStarts() {
     // Components enabled by an earlier Start get theirs in the same pass.
     bool ran = true;
     while (ran) {
-        ran = false;
-        ForEachActiveComponent([&](Component& c) {
-            if (c.started_) return;
-            c.started_ = true;
-            ran = true;
-            c.Start();
-        });
+        ran = persistent_->RunPendingStarts();
+        ran = active_->RunPendingStarts() || ran;
     }
 }
 
@@ -134,14 +126,14 @@ void Engine::Frame(float unscaledDt) {
     RunPendingStarts();
     for (int i = 0; i < steps; ++i) {
         time_.BeginFixedStep();
-        ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachActive([](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(Time::kFixedDeltaTime);
         time_.EndFixedStep();
         RunPendingStarts();
     }
-    ForEachActiveComponent([](Component& c) { c.Update(); });
+    ForEachActive([](Component& c) { c.Update(); });
     sequences_.Resume(time_.Now(), time_.FrameCount());
-    ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachActive([](Component& c) { c.LateUpdate(); });
     FlushDestroyed();
     for (auto& s : systems_) s->EndFrame();
     CarryOutLoads();

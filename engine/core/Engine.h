@@ -85,6 +85,11 @@ public:
     void StopSequences(const Component& owner) { sequences_.StopAll(owner); }
 
 private:
+    template <class F>
+    void ForEachActive(F&& fn) const {
+        persistent_->ForEachActiveComponent(fn);
+        active_->ForEachActiveComponent(fn);
+    }
     void RunPendingStarts();
     void DeliverMessages();
     void CarryOutLoads();

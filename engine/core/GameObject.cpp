@@ -8,20 +8,37 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+namespace {
+uint64_t NextComponentsVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), componentsVersion_(NextComponentsVersion()) {}
 
 GameObject::~GameObject() = default;
-
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
-}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     PropagateActivation();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    // Every cached value below is right relative to its parent, so an unchanged one ends the walk.
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    scene_->InvalidatePasses();
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::ComponentsChanged() {
+    componentsVersion_ = NextComponentsVersion();
+    scene_->InvalidatePasses();
 }
 
 void GameObject::PropagateActivation() {
@@ -36,6 +53,7 @@ void GameObject::PropagateActivation() {
             c->Awake();
         }
         const bool want = active && c->enabled_ && !c->destroyed_;
+        if (want && !c->started_) scene_->startsPending_ = true;
         if (want && !c->enableNotified_) {
             c->enableNotified_ = true;
             c->OnEnable();
@@ -60,6 +78,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     if (keepWorld) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);
@@ -91,6 +110,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     if (!raw->type_) raw->type_ = ComponentRegistry::Instance().FindFor(*raw);
     components_.push_back(std::move(component));
+    ComponentsChanged();
     PropagateActivation();
     return raw;
 }

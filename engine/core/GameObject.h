@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,9 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    /// Active itself and every ancestor active.
-    bool ActiveInHierarchy() const;
+    /// Active itself and every ancestor active (kept up to date on every change, so the
+    /// engine can ask it for every component on every pass).
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Delivers Awake (first time), OnEnable and OnDisable to the affected subtree.
     void SetActive(bool active);
 
@@ -97,6 +99,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Changes whenever a component is added to this object or removed from it. Values never
+    /// repeat across objects, so a cache of components can key on (object, version).
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
 
     /// Calls the named registered method on every active, enabled component that has it.
     /// Returns false when none had it.
@@ -122,13 +127,20 @@ private:
     }
     /// Brings components of this subtree in line with the effective active state.
     void PropagateActivation();
+    /// Recomputes the cached ActiveInHierarchy() here and below, after activeSelf_ or the
+    /// parent changed.
+    void RefreshActiveInHierarchy();
+    /// Called after components_ changed: a new version, and the scene's passes rebuild.
+    void ComponentsChanged();
 
     Scene* scene_;
     std::string name_;
     std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    uint64_t componentsVersion_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

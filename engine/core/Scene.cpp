@@ -18,6 +18,7 @@ GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
+        o.RefreshActiveInHierarchy();
     }
     return o;
 }
@@ -40,6 +41,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
         dst.tag_ = src.tag_;
         dst.layer_ = src.layer_;
         dst.activeSelf_ = newParent ? src.activeSelf_ : false;
+        dst.RefreshActiveInHierarchy();
         dst.transform.SetLocalPosition(src.transform.LocalPosition());
         dst.transform.SetLocalRotation(src.transform.LocalRotation());
         dst.transform.SetLocalScale(src.transform.LocalScale());
@@ -57,6 +59,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
             plan.components[c.get()] = copy.get();
             pairs.emplace_back(c.get(), copy.get());
             dst.components_.push_back(std::move(copy));
+            dst.ComponentsChanged();
         }
         for (const GameObject* child : src.children_)
             if (!child->destroyed_) copyTree(*child, &dst);
@@ -75,6 +78,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     for (auto& [src, dst] : pairs) CopyFields(*src->type_, *src, *dst, remap);
     if (parent) root.SetParent(parent, false);
     root.activeSelf_ = original.activeSelf_;
+    root.RefreshActiveInHierarchy();
     root.PropagateActivation();
     return root;
 }
@@ -113,20 +117,41 @@ void Scene::GoLive() {
 }
 
 void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) const {
-    std::vector<Component*> snapshot;
+    ForEachActiveComponent<const std::function<void(Component&)>&>(fn);
+}
+
+std::shared_ptr<const std::vector<Component*>> Scene::PassList() const {
+    if (!passListStale_ && passList_) return passList_;
+    // A list still held by a running pass stays as it is; that pass keeps its snapshot.
+    if (!passList_ || passList_.use_count() > 1) passList_ = std::make_shared<std::vector<Component*>>();
+    passList_->clear();
     for (const auto& o : objects_) {
         if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
         for (const auto& c : o->components_)
-            if (c->enabled_ && !c->destroyed_) snapshot.push_back(c.get());
+            if (c->enabled_ && !c->destroyed_) passList_->push_back(c.get());
     }
-    for (Component* c : snapshot)
-        if (c->IsActiveAndEnabled()) fn(*c);
+    passListStale_ = false;
+    return passList_;
+}
+
+bool Scene::RunPendingStarts() {
+    if (!startsPending_) return false;
+    startsPending_ = false;
+    bool ran = false;
+    ForEachActiveComponent([&](Component& c) {
+        if (c.started_) return;
+        c.started_ = true;
+        ran = true;
+        c.Start();
+    });
+    return ran;
 }
 
 void Scene::MarkForDestroy(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
     pendingDestroy_ = true;
+    InvalidatePasses();
     for (GameObject* child : object.children_) MarkForDestroy(*child);
 }
 
@@ -134,6 +159,7 @@ void Scene::MarkForDestroy(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
     pendingDestroy_ = true;
+    InvalidatePasses();
 }
 
 void Scene::DeliverDestroy(GameObject& object) {
@@ -163,7 +189,11 @@ void Scene::FlushDestroyed() {
                 if (c->awoken_) c->OnDestroy();
                 c->StopAllSequences();
             }
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyed_; }), cs.end());
+            const auto removed = std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyed_; });
+            if (removed != cs.end()) {
+                cs.erase(removed, cs.end());
+                o->ComponentsChanged();
+            }
         }
         // Whole objects: hooks first for all, then unlink and free.
         std::vector<GameObject*> doomed;
@@ -198,6 +228,9 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
         o->scene_ = &target;
         target.objects_.push_back(std::move(o));
     }
+    InvalidatePasses();
+    target.InvalidatePasses();
+    target.startsPending_ = true;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,19 @@ public:
 
     /// Calls fn on every active, enabled, not-destroyed component (snapshot of the present ones).
     void ForEachActiveComponent(const std::function<void(Component&)>& fn) const;
+    /// The same for any callable, without std::function's indirection (the engine's passes).
+    template <class F>
+        requires std::invocable<F&, Component&>
+    void ForEachActiveComponent(F&& fn) const {
+        // Held for the whole pass: a hook that changes the scene gets a fresh list built for
+        // later passes while this one runs on.
+        const std::shared_ptr<const std::vector<Component*>> snapshot = PassList();
+        for (Component* c : *snapshot)
+            if (c->IsActiveAndEnabled()) fn(*c);
+    }
+    /// Start for every active, enabled component of this scene that has not had it yet.
+    /// Returns false when none was waiting.
+    bool RunPendingStarts();
 
     /// Carries out the destroys requested this frame (OnDisable, OnDestroy, removal).
     void FlushDestroyed();
@@ -51,6 +65,12 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
+    /// The candidates of a pass, rebuilt only after something that decides them changed.
+    std::shared_ptr<const std::vector<Component*>> PassList() const;
+    /// Called on every change of an object's activity, a component's enabled state, or
+    /// which objects and components exist.
+    void InvalidatePasses() { passListStale_ = true; }
     void MarkForDestroy(GameObject& object);
     void MarkForDestroy(Component& component);
     void DeliverDestroy(GameObject& object);
@@ -59,7 +79,11 @@ private:
     int buildIndex_ = -1;
     bool live_ = false;
     bool pendingDestroy_ = false;
+    // Set whenever a component may have become ready for Start; cleared by RunPendingStarts.
+    bool startsPending_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable std::shared_ptr<std::vector<Component*>> passList_;
+    mutable bool passListStale_ = true;
 };
 
 }  // namespace engine

@@ -118,8 +118,9 @@ private:
     int builtLayer_ = -1;
     // Components that hear this collider's reports (see ContactTracker::Receivers).
     std::vector<Component*> receivers_;
-    uint64_t receiversEpoch_ = 0;
-    size_t receiversSeen_ = 0;
+    uint64_t receiversVersion_ = 0;  // the own object's ComponentsVersion() when built
+    const GameObject* receiversBodyObject_ = nullptr;
+    uint64_t receiversBodyVersion_ = 0;
     bool dirty_ = true;
     bool live_ = false;  // shapes exist and may report
 };

@@ -139,10 +139,11 @@ const std::vector<Component*>& ContactTracker::Receivers(Collider2D& self) {
     GameObject& own = self.gameObject();
     Rigidbody2D* rb = self.attachedRigidbody();
     GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
-    // Components are freed only at the end of a frame, at scene changes and when objects are
-    // torn down; the first two bump the epoch, and a removal changes the count.
-    const size_t seen = own.Components().size() + (bodyObject ? bodyObject->Components().size() << 16 : 0);
-    if (self.receiversEpoch_ == epoch_ && self.receiversSeen_ == seen) return self.receivers_;
+    // Versions never repeat across objects, so a freed body object cannot pass for a new one.
+    const uint64_t bodyVersion = bodyObject ? bodyObject->ComponentsVersion() : 0;
+    if (self.receiversVersion_ == own.ComponentsVersion() && self.receiversBodyObject_ == bodyObject &&
+        self.receiversBodyVersion_ == bodyVersion)
+        return self.receivers_;
     self.receivers_.clear();
     // A compound body hears about its child colliders too.
     for (GameObject* target : {&own, bodyObject}) {
@@ -150,8 +151,9 @@ const std::vector<Component*>& ContactTracker::Receivers(Collider2D& self) {
         for (const auto& c : target->Components())
             if (!IsPhysicsComponent(*c)) self.receivers_.push_back(c.get());
     }
-    self.receiversEpoch_ = epoch_;
-    self.receiversSeen_ = seen;
+    self.receiversVersion_ = own.ComponentsVersion();
+    self.receiversBodyObject_ = bodyObject;
+    self.receiversBodyVersion_ = bodyVersion;
     return self.receivers_;
 }
 

@@ -36,9 +36,6 @@ public:
     /// disables a collider delivers that collider's exits on the spot).
     void Deliver();
     size_t TouchingPairs() const { return pairs_.size(); }
-    /// Forgets every cached receiver list. Called whenever components may have been freed
-    /// (end of frame, scene changes, a physics component leaving).
-    void InvalidateReceivers() { ++epoch_; }
 
 private:
     enum class Kind { Enter, Stay, Exit };
@@ -64,7 +61,7 @@ private:
     void DeliverOne(Report& report);
     void DeliverTo(Report& report, bool toA);
     /// The components of the collider's object and its body's object that take reports,
-    /// cached until the epoch changes or either object's component count does.
+    /// cached until either object's components change.
     const std::vector<Component*>& Receivers(Collider2D& self);
     /// The engine's own physics components never take reports; skipping them keeps the
     /// delivery cheap for the many corner and shape objects that have nothing else.
@@ -73,7 +70,6 @@ private:
     std::map<Key, Pair> pairs_;
     std::deque<Report> queue_;
     std::vector<const ComponentType*> physicsTypes_;
-    uint64_t epoch_ = 1;
 };
 
 }  // namespace engine

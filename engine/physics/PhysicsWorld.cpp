@@ -95,7 +95,6 @@ void PhysicsWorld::Register(Rigidbody2D& rb) {
 
 void PhysicsWorld::Unregister(Rigidbody2D& rb) {
     if (!rb.body_) return;
-    tracker_.InvalidateReceivers();
     rb.pendingVelocity_ = rb.velocity();
     rb.pendingAngularVelocity_ = rb.angularVelocity();
     for (Collider2D* c : colliders_)
@@ -166,7 +165,6 @@ void PhysicsWorld::Register(Collider2D& c) {
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
-    tracker_.InvalidateReceivers();
     DetachCollider(c);
     Erase(colliders_, &c);
     if (!stepping_) tracker_.Deliver();
@@ -288,16 +286,11 @@ void PhysicsWorld::FixedStep(float dt) {
     tracker_.Deliver();
 }
 
-void PhysicsWorld::EndFrame() { tracker_.InvalidateReceivers(); }
-
 void PhysicsWorld::SceneUnloading(Scene& scene) {
     // The scene's components leave through OnDisable as it is torn down; reports of the
     // last step are delivered now, while every receiver is still whole.
     tracker_.Deliver();
-    tracker_.InvalidateReceivers();
 }
-
-void PhysicsWorld::SceneLoaded(Scene& scene) { tracker_.InvalidateReceivers(); }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
     if (!IsFinite(worldPoint)) return nullptr;

@@ -48,9 +48,7 @@ public:
     int JointCount() const;
 
     void FixedStep(float dt) override;
-    void EndFrame() override;
     void SceneUnloading(Scene& scene) override;
-    void SceneLoaded(Scene& scene) override;
 
     // --- Used by the physics components. ---
     void Register(Rigidbody2D& body);

@@ -6,6 +6,7 @@
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/vehicles/RegisterVehiclesComponents.h"
@@ -21,8 +22,10 @@
 #include "game/vehicles/VehicleTexts.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 
 using vehicletest::VehicleTestRig;
@@ -246,5 +249,18 @@ TEST(TruckTest, PrefabsDriveToTopSpeedUprightAndStopWithTheHandbrake) {
             rig.Steps(100);
             EXPECT_LT(std::abs(car->rb->velocity().x), 0.2f) << "the handbrake stops it";
         }
+    }
+}
+
+TEST(TruckTest, VehicleAndCargoPicturesRead) {
+    for (const char* name : {"TruckRim", "VanBody", "LongTruckBody", "BigTruckBody", "BigTruckBed", "TrailerBody",
+                             "TrailerDoor", "CrateSmall", "CrateLarge", "Barrel", "Pallet", "Stone", "Log", "Container"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::string(SITECREW_SOURCE_DIR "/content/pictures/") + name + ".json");
+        ASSERT_TRUE(file.good());
+        std::string error;
+        const auto picture = engine::Picture::FromJson(nlohmann::json::parse(file), error);
+        ASSERT_TRUE(picture.has_value()) << error;
+        EXPECT_FALSE(picture->Empty());
     }
 }

@@ -248,8 +248,7 @@ def hud():
         tap_button("BtnInfo", "TouchManager:BtnInfoPressed", tr, [-170, -50], [80, 70], "?", label_size=40),
         tap_button("BtnPause", "TouchManager:BtnPausePressed", tr, [-70, -50], [90, 70], picture="PauseIcon",
                    colour="#1e2a38b3"),
-        text("txtWorldLevel", "", 30, "#1e2a38ff", r=rect([0.5, 1], [0, -36], [400, 50])),
-        text("txtTime", "0:00:0", 30, "#1e2a38ff", r=rect([0.5, 1], [0, -80], [300, 44]))]}
+        text("txtWorldLevel", "", 30, "#1e2a38ff", r=rect([0.5, 1], [0, -36], [400, 50]))]}
     controls = {"name": "Controls", "components": [stretch()], "children": control_buttons()}
     cars = {"name": "CarButtons", "components": [stretch()], "children": car_buttons()}
     destroy = tap_button("BtnDestroy", "TouchManager:BtnDestroyPressed", tl, [80, -280], [120, 66], picture="DestroyIcon",

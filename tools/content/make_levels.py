@@ -39,6 +39,22 @@ def block(name, pos, size, colour="#9a9a9aff", rotation=0.0, friction=0.8):
         {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": -5}]}
 
 
+def pusher(name, pos, size=(1.0, 1.0)):
+    """A loose wooden beam a vehicle shoves ahead of it: bumpers ride higher than low cargo."""
+    w, h = size
+    picture = "PusherBeam"
+    with open(os.path.join(ROOT, "pictures", picture + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"shapes": [{"type": "rect", "center": [0, 0], "size": [1, 1], "color": "#b07a3cff"},
+                              {"type": "stroke", "points": [[-0.5, 0.2], [0.5, 0.2]], "width": 0.05, "color": "#7a4f22ff"},
+                              {"type": "stroke", "points": [[-0.5, -0.2], [0.5, -0.2]], "width": 0.05, "color": "#7a4f22ff"},
+                              {"type": "stroke", "points": [[-0.5, 0.5], [0.5, 0.5], [0.5, -0.5], [-0.5, -0.5]],
+                               "width": 0.06, "color": "#5a3a18ff", "closed": True}]}, f)
+        f.write("\n")
+    return {"name": name, "position": list(pos), "scale": [w, h], "components": [
+        {"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [1, 1], "density": 12, "friction": 0.3},
+        {"type": "SpriteRenderer", "sprite": picture}]}
+
+
 def level(world, number, terrain, vehicles, items, goal, first=None, props=()):
     """vehicles and items: (prefab, name, position); goal: (centre, size, vehicle name)."""
     name = f"{world}-{number}"
@@ -82,13 +98,48 @@ def goal_flag():
         f.write("\n")
 
 
+FLAT = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0), (126, 10)]
+
+
+def dock(top, left, right, name="Dock", friction=0.8):
+    """A loading dock: a platform whose right edge overhangs the road at height `top`."""
+    return block(name, ((left + right) / 2, top / 2), (right - left, top), "#a58a6aff", friction=friction)
+
+
 def world1():
+    # 1-1: the van on the dock reverses the pallet over the edge onto the truck's bed,
+    # then the truck takes it to the flag.
+    level(1, 1, terrain=FLAT,
+          vehicles=[("VanFlipped", "VanF", (-13, 2.95)), ("Truck", "Truck", (-2.7, 0.98))],
+          items=[("Pallet", "Pallet", (-7.6, 2.15))],
+          goal=((95, 2.5), (6, 4), "Truck"), props=[dock(2.0, -30, -5.2), pusher("Beam", (-9.0, 2.5))])
+    # 1-2: the flipped truck pushes both crates off the dock with its tailgate.
+    level(1, 2, terrain=FLAT,
+          vehicles=[("TruckFlipped", "TruckF", (-13.5, 2.98)), ("Truck", "Truck", (-2.7, 0.98))],
+          items=[("Crate", "Crate1", (-7.0, 2.47)), ("Crate", "Crate2", (-8.1, 2.47))],
+          goal=((100, 2.5), (6, 4), "Truck"), props=[dock(2.0, -30, -5.2)])
+    # 1-3: the small truck shoves the stones over the quarry's edge; they roll down the chute
+    # into the big truck's bed.
+    level(1, 3, terrain=FLAT,
+          vehicles=[("Truck", "Truck", (-15, 4.48)), ("BigTruck", "BigTruck", (-2.6, 1.12))],
+          items=[("Stone", "Stone1", (-9.2, 3.85)), ("Stone", "Stone2", (-10.3, 3.85))],
+          goal=((100, 2.5), (6, 4), "BigTruck"),
+          props=[dock(3.5, -30, -8.2, "Quarry", friction=0.3),
+                 block("Chute", (-6.75, 2.7), (3.2, 0.2), "#8c8c8cff", rotation=-24, friction=0.15)])
+    # 1-9: the items wait on a high dock above a chute that drops them onto the bed.
+    level(1, 9, terrain=FLAT,
+          vehicles=[("VanFlipped", "VanF", (-16, 4.45)), ("Truck", "Truck", (-2.7, 0.98))],
+          items=[("Crate", "Crate", (-9.0, 3.97)), ("Barrel", "Barrel", (-10.2, 3.97)),
+                 ("CrateSmall", "CrateSmall", (-11.2, 3.82))],
+          goal=((105, 2.5), (6, 4), "Truck"),
+          props=[dock(3.5, -30, -8.2, "HighDock"), pusher("Beam", (-12.6, 4.0)),
+                 block("Chute", (-6.75, 2.7), (3.2, 0.2), "#8c8c8cff", rotation=-24, friction=0.15)])
     # 1-12: drive the truck over the hills to the flag.
     level(1, 12,
-          terrain=[(-20, 0), (8, 0), (14, 1.2), (18, 1.2), (24, 0), (32, 0), (38, -1.5), (44, -1.5), (50, 0.5),
-                   (56, 0.5), (70, 0.5), (71, 8)],
-          vehicles=[("Truck", "Truck", (-8, 1.3))], items=[],
-          goal=((62, 2.5), (6, 4), "Truck"))
+          terrain=[(-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
+                   (62, 1), (70, 3), (78, 3), (86, 0), (100, 0), (108, 2), (114, 0), (150, 0), (151, 10)],
+          vehicles=[("Truck", "Truck", (-8, 0.98))], items=[],
+          goal=((140, 2.5), (6, 4), "Truck"))
 
 
 if __name__ == "__main__":
