@@ -32,6 +32,7 @@ LevelRunner::Result LevelRunner::Run(const Options& options) {
             if (options.script) options.script->Feed(frame, engine.GetInput());
             engine.Frame(options.frameTime);
         }
+        if (options.atEnd) options.atEnd(engine);
     }
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.frames = frame;

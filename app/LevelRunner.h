@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Engine.h"
 #include "engine/input/InputScript.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ public:
         std::vector<std::string> watch;
         /// Stop as soon as a line containing this appears (empty: run all frames).
         std::string until;
+        /// Called with the engine after the last frame, before it is torn down (tests look
+        /// at the scene here).
+        std::function<void(engine::Engine&)> atEnd;
     };
     struct Sighting {
         int64_t frame;

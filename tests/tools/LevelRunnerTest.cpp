@@ -1,0 +1,93 @@
+// The headless runner and its input scripts: what replays and CI rely on.
+#include "app/LevelRunner.h"
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScriptCase {
+    const char* label;
+    const char* text;
+    const char* error;  // empty: parses
+};
+
+class InputScriptTest : public ::testing::TestWithParam<ScriptCase> {};
+
+}  // namespace
+
+TEST_P(InputScriptTest, ParsesOrNamesTheLine) {
+    const ScriptCase& c = GetParam();
+    engine::InputScript script;
+    std::string error;
+    const bool ok = script.Parse(c.text, error);
+    EXPECT_EQ(ok, std::string(c.error).empty()) << error;
+    if (!ok) EXPECT_NE(error.find(c.error), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputScriptTest,
+    ::testing::Values(
+        ScriptCase{"full", "format 1\n# c\n0 down 0 @BtnRight\n5 move 0 10 20\n9 up 0\n12 key d down\n13 key d up\n", ""},
+        ScriptCase{"unknown_format", "format 2\n", "line 1: unknown format"},
+        ScriptCase{"negative_frame", "-1 down 0 1 2\n", "line 1"},
+        ScriptCase{"bad_event", "\n3 jump 0\n", "line 2: unknown event"},
+        ScriptCase{"bad_finger", "3 down 99 1 2\n", "finger"},
+        ScriptCase{"bad_coordinates", "3 down 0 x 2\n", "bad coordinates"},
+        ScriptCase{"huge_coordinates", "3 down 0 1e30 2\n", "bad coordinates"},
+        ScriptCase{"key_without_state", "3 key d\n", "key"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.label); });
+
+TEST(InputScriptTest, EventsArriveAtTheirFrameScaledToTheScreen) {
+    engine::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("4 down 1 640 360\n2 key a down\n", error));
+    engine::Input input;
+    input.SetScreenSize({2560, 1440});
+    script.Feed(3, input);
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerEvents().empty());
+    script.Feed(4, input);
+    input.BeginFrame();
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].position, engine::Vec2(1280, 720));
+    EXPECT_EQ(input.PointerEvents()[0].finger, 1);
+}
+
+TEST(LevelRunnerTest, PlaysTheDemoSceneFromAScriptAndSummarises) {
+    engine::InputScript script;
+    std::string error;
+    // Hold the on-screen right arrow for three seconds: the cart must drive right.
+    ASSERT_TRUE(script.Parse("10 down 0 @BtnRight\n190 up 0\n", error)) << error;
+    float startX = 0, endX = 0;
+    app::LevelRunner::Options options;
+    options.scene = "Demo";
+    options.frames = 200;
+    options.script = &script;
+    options.atEnd = [&](engine::Engine& e) {
+        if (engine::GameObject* car = e.Find("Car")) endX = car->transform.Position().x;
+    };
+    {
+        app::LevelRunner::Options still = options;
+        still.script = nullptr;
+        still.frames = 1;
+        still.atEnd = [&](engine::Engine& e) { startX = e.Find("Car")->transform.Position().x; };
+        ASSERT_TRUE(app::LevelRunner::Run(still).loaded);
+    }
+    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
+    ASSERT_TRUE(result.loaded);
+    EXPECT_EQ(result.frames, 200);
+    EXPECT_NEAR(result.gameSeconds, 200.0 / 60.0, 1e-3);
+    EXPECT_GT(endX - startX, 3.0f) << "the held button did not move the cart";
+    const std::string summary = result.Summary("Demo");
+    EXPECT_NE(summary.find("scene Demo: 200 frames, 3.33 s game time"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("speed x"), std::string::npos);
+}
+
+TEST(LevelRunnerTest, AMissingSceneIsReportedNotPlayed) {
+    app::LevelRunner::Options options;
+    options.scene = "NoSuchScene";
+    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
+    EXPECT_FALSE(result.loaded);
+    EXPECT_NE(result.Summary("NoSuchScene").find("could not be loaded"), std::string::npos);
+}
