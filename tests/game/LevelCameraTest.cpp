@@ -9,7 +9,7 @@ using hudtest::HudFixture;
 
 namespace {
 
-class CameraTest : public HudFixture {
+class LevelCameraTest : public HudFixture {
 protected:
     // A level with one vehicle of `id` standing at `carPosition`; the camera starts at the origin.
     game::BaseCarScript& OneVehicle(int id, int world, int level, engine::Vec2 carPosition) {
@@ -23,7 +23,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CameraTest, InitCameraJumpsOnlyInXAndSetCameraGlides) {
+TEST_F(LevelCameraTest, InitCameraJumpsOnlyInXAndSetCameraGlides) {
     Level(1, 1);
     cameraObject->transform.SetPosition({-3, 1});
     AddCar("Truck", 11, {20, 6});
@@ -44,7 +44,7 @@ TEST_F(CameraTest, InitCameraJumpsOnlyInXAndSetCameraGlides) {
     EXPECT_NEAR(camera->orthographicSize, 9.5f, 1e-3);
 }
 
-TEST_F(CameraTest, LongFrameLandsExactlyAndAZeroFrameStaysStill) {
+TEST_F(LevelCameraTest, LongFrameLandsExactlyAndAZeroFrameStaysStill) {
     OneVehicle(11, 1, 1, {10, 4});
     const engine::Vec2 before = CameraPosition();
     engine.Frame(0.0f);
@@ -66,7 +66,7 @@ TEST(CraneHeightFloorTest, FloorsPerLevel) {
         EXPECT_FLOAT_EQ(CameraScript::CraneHeightFloor(c.world, c.level), c.floor) << c.world << "-" << c.level;
 }
 
-TEST_F(CameraTest, CraneFloorHoldsTheCameraUpUntilItIsAboveIt) {
+TEST_F(LevelCameraTest, CraneFloorHoldsTheCameraUpUntilItIsAboveIt) {
     // World 1, level 11: the mirrored crane, floor 5, offset y -6 from its row.
     game::BaseCarScript& crane = OneVehicle(16, 1, 11, {0, 0});
     cameraObject->transform.SetPosition({0, 4});
@@ -85,7 +85,7 @@ TEST_F(CameraTest, CraneFloorHoldsTheCameraUpUntilItIsAboveIt) {
     EXPECT_NEAR(CameraPosition().y, 5.0f, 1e-3);
 }
 
-TEST_F(CameraTest, DroneInWorld7Level2IgnoresTheOffsetAndStopsAt14) {
+TEST_F(LevelCameraTest, DroneInWorld7Level2IgnoresTheOffsetAndStopsAt14) {
     game::BaseCarScript& drone = OneVehicle(26, 7, 2, {0, 10});
     engine.Frame(1.0f);
     EXPECT_FLOAT_EQ(CameraPosition().y, 10.0f);  // offset -1 ignored
@@ -96,13 +96,13 @@ TEST_F(CameraTest, DroneInWorld7Level2IgnoresTheOffsetAndStopsAt14) {
     EXPECT_FLOAT_EQ(CameraPosition().y, 14.0f);
 }
 
-TEST_F(CameraTest, DroneElsewhereKeepsItsOffset) {
+TEST_F(LevelCameraTest, DroneElsewhereKeepsItsOffset) {
     OneVehicle(26, 7, 3, {0, 10});
     engine.Frame(1.0f);
     EXPECT_FLOAT_EQ(CameraPosition().y, 9.0f);
 }
 
-TEST_F(CameraTest, NothingMovesOrShakesBeforeTheFirstTarget) {
+TEST_F(LevelCameraTest, NothingMovesOrShakesBeforeTheFirstTarget) {
     Level(1, 1);
     cameraObject->transform.SetPosition({2, 3});
     Begin();  // no vehicle: the HUD never sets a target
@@ -112,7 +112,7 @@ TEST_F(CameraTest, NothingMovesOrShakesBeforeTheFirstTarget) {
     EXPECT_FALSE(hud->LoadThisOnlyOnce1);
 }
 
-TEST_F(CameraTest, ShakeEndsBackAtItsStartWithOneFailDialog) {
+TEST_F(LevelCameraTest, ShakeEndsBackAtItsStartWithOneFailDialog) {
     OneVehicle(11, 1, 1, {0, 0});
     engine.Frame(1.0f);
     const engine::Vec2 origin = cameraObject->transform.LocalPosition();
@@ -137,7 +137,7 @@ TEST_F(CameraTest, ShakeEndsBackAtItsStartWithOneFailDialog) {
     EXPECT_TRUE(Shown(hud->DlgFailBGImg));
 }
 
-TEST_F(CameraTest, ADestroyedTargetStopsTheCamera) {
+TEST_F(LevelCameraTest, ADestroyedTargetStopsTheCamera) {
     game::BaseCarScript& car = OneVehicle(11, 1, 1, {10, 0});
     engine::GameObject::Destroy(car.gameObject());
     engine.Frame(0.1f);
