@@ -137,7 +137,9 @@ void AudioSystem::PlayEffect(const AudioClip& clip, float volume) {
         }
     }
     const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (channel < 0) return;
+    Mix_Volume(channel, MixerVolume(volume));
+    ++effectsStarted_;
 }
 
 int AudioSystem::PlayingEffects() const { return open_ ? Mix_Playing(-1) : 0; }

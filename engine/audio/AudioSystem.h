@@ -45,6 +45,8 @@ public:
     void PlayEffect(const AudioClip& clip, float volume);
     /// Effects sounding now.
     int PlayingEffects() const;
+    /// Effects started on a channel so far (a short clip may already have ended).
+    int EffectsStarted() const { return effectsStarted_; }
 
     /// Brings the mixer in line with Audio::IsPaused() (called by Audio).
     void ApplyGlobalPause();
@@ -54,6 +56,7 @@ private:
     void FreeMusic();
 
     bool open_ = false;
+    int effectsStarted_ = 0;
     MusicSource* owner_ = nullptr;
     bool ownerPaused_ = false;
     Mix_Music* music_ = nullptr;

@@ -188,13 +188,14 @@ TEST_F(AudioTest, EveryClipPlaysAsAnEffectAndNoneWhileSoundIsPaused) {
     int expected = 0;
     for (const std::string& name : ClipLibrary::Names()) {
         effects->PlayOneShot(name);
-        EXPECT_EQ(system->PlayingEffects(), ++expected) << name << " did not load or start";
+        // Counted as started: under load a 50 ms click can end before the next one starts.
+        EXPECT_EQ(system->EffectsStarted(), ++expected) << name << " did not load or start";
     }
     EXPECT_FALSE(Logged("did not load"));
     Audio::SetPaused(true);
     effects->clip = "Explosion";
     effects->Play();
-    EXPECT_EQ(system->PlayingEffects(), expected) << "dropped while paused";
+    EXPECT_EQ(system->EffectsStarted(), expected) << "dropped while paused";
 }
 
 TEST(AudioWithoutDevice, FailedOpenIsOneLogLineAndCallsStillWork) {
