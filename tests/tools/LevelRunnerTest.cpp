@@ -22,7 +22,9 @@ TEST_P(InputScriptTest, ParsesOrNamesTheLine) {
     std::string error;
     const bool ok = script.Parse(c.text, error);
     EXPECT_EQ(ok, std::string(c.error).empty()) << error;
-    if (!ok) EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    if (!ok) {
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
