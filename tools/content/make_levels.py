@@ -113,19 +113,34 @@ def world1():
           vehicles=[("VanFlipped", "VanF", (-13, 2.95)), ("Truck", "Truck", (-2.7, 0.98))],
           items=[("Pallet", "Pallet", (-7.6, 2.15))],
           goal=((95, 2.5), (6, 4), "Truck"), props=[dock(2.0, -30, -5.2), pusher("Beam", (-9.0, 2.5))])
-    # 1-2: the flipped truck pushes both crates off the dock with its tailgate.
+    # 1-2: the flipped truck backs its tailgate into the crates stacked on a stop ledge; the
+    # ledge is taller than its wheels, so holding on too long cannot roll it off the dock.
+    ledge2 = (-5.8, -5.2, 0.48)  # left, right, height
     level(1, 2, terrain=FLAT,
-          vehicles=[("TruckFlipped", "TruckF", (-13.5, 2.98)), ("Truck", "Truck", (-2.7, 0.98))],
-          items=[("Crate", "Crate1", (-7.0, 2.47)), ("Crate", "Crate2", (-8.1, 2.47))],
-          goal=((100, 2.5), (6, 4), "Truck"), props=[dock(2.0, -30, -5.2)])
-    # 1-3: the small truck shoves the stones over the quarry's edge; they roll down the chute
-    # into the big truck's bed.
+          vehicles=[("TruckFlipped", "TruckF", (ledge2[0] - 6.0, 2.98)), ("Truck", "Truck", (-2.7, 0.98))],
+          items=[("Crate", "Crate1", (ledge2[0] + 0.5, 2.0 + ledge2[2] + 0.46)),
+                 ("Crate", "Crate2", (ledge2[0] + 0.5, 2.0 + ledge2[2] + 1.37))],
+          goal=((100, 2.5), (6, 4), "Truck"),
+          props=[dock(2.0, -30, ledge2[1]),
+                 block("Ledge", ((ledge2[0] + ledge2[1]) / 2, 2.0 + ledge2[2] / 2), (ledge2[1] - ledge2[0], ledge2[2]),
+                       "#8c8c8cff")])
+    # 1-3: the stones wait stacked on a stop ledge at the end of a platform that overhangs the
+    # tipper's bed. The ledge is taller than the small truck's wheels, so the truck can push as
+    # long as it likes without following the stones down; its nose reaches far enough over the
+    # ledge to tip the pile. The stones land in the bed's front half (loaded at its tail, the
+    # tipper's front wheels lose their grip) but short of the front wall, where they would stack.
+    quarry = 3.0
+    ledge = (-5.65, -5.1, 0.48)  # left, right, height
+    stone_x = ledge[0] + 0.45
     level(1, 3, terrain=FLAT,
-          vehicles=[("Truck", "Truck", (-15, 4.48)), ("BigTruck", "BigTruck", (-2.6, 1.12))],
-          items=[("Stone", "Stone1", (-9.2, 3.85)), ("Stone", "Stone2", (-10.3, 3.85))],
+          vehicles=[("Truck", "Truck", (ledge[0] - 6.0, quarry + 0.98)), ("BigTruck", "BigTruck", (-3.3, 1.12))],
+          items=[("Stone", "Stone1", (stone_x, quarry + ledge[2] + 0.33)),
+                 ("Stone", "Stone2", (stone_x, quarry + ledge[2] + 0.99))],
           goal=((100, 2.5), (6, 4), "BigTruck"),
-          props=[dock(3.5, -30, -8.2, "Quarry", friction=0.3),
-                 block("Chute", (-6.75, 2.7), (3.2, 0.2), "#8c8c8cff", rotation=-24, friction=0.15)])
+          props=[dock(quarry, -30, -6.6, "Quarry"),
+                 block("Platform", ((-6.6 + ledge[1]) / 2, quarry - 0.25), (ledge[1] + 6.6, 0.5), "#a58a6aff"),
+                 block("Ledge", ((ledge[0] + ledge[1]) / 2, quarry + ledge[2] / 2), (ledge[1] - ledge[0], ledge[2]),
+                       "#8c8c8cff")])
     # 1-9: the items wait on a high dock above a chute that drops them onto the bed.
     level(1, 9, terrain=FLAT,
           vehicles=[("VanFlipped", "VanF", (-16, 4.45)), ("Truck", "Truck", (-2.7, 0.98))],
