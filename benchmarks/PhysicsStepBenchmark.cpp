@@ -1,6 +1,8 @@
 // One fixed step of a representative level world: through the engine (Engine::Frame with one
 // fixed step, FixedUpdate on the vehicles' drivers, reports delivered) and the same bodies
-// built and stepped with bare Box2D. Both run in the same process so their times compare.
+// built and stepped with bare Box2D. Both run in the same process so their times compare, and
+// both time the same steps: the same warm-up, then a fixed number of steps, every repetition
+// from a freshly built level, so the two worlds go through the same states.
 //
 //   sitecrew_benchmarks                       Google Benchmark, both cases
 //   sitecrew_benchmarks --steps=N engine|box2d  N steps of one case (for callgrind_compare.sh)
@@ -142,6 +144,7 @@ struct BareLevel {
         b2BodyDef def;
         def.type = type;
         def.position = p;
+        def.angularDamping = 0.05f;  // Rigidbody2D's default angularDrag
         return w.CreateBody(&def);
     }
     static void Box(b2Body* b, float w, float h, b2Vec2 c = {0, 0}, bool sensor = false) {
@@ -206,44 +209,47 @@ struct BareLevel {
     }
 };
 
-__attribute__((noinline)) void StepEngineLevel(EngineLevel& level, int steps) {
-    for (int i = 0; i < steps; ++i) level.engine.Frame(0.02f);
+void StepOnce(EngineLevel& level) { level.engine.Frame(0.02f); }
+void StepOnce(BareLevel& level) { level.Step(); }
+
+template <class Level>
+void Steps(Level& level, int steps) {
+    for (int i = 0; i < steps; ++i) StepOnce(level);
 }
 
-__attribute__((noinline)) void StepBareLevel(BareLevel& level, int steps) {
-    for (int i = 0; i < steps; ++i) level.Step();
+// The steps callgrind_compare.sh counts; the warm-up before them (which for the engine also
+// builds the Box2D world) is not counted.
+template <class Level>
+__attribute__((noinline)) void MeasuredSteps(Level& level, int steps) {
+    Steps(level, steps);
 }
 
 constexpr int kWarmUpSteps = 50;
+constexpr int kTimedSteps = 2000;
 
-void BM_EngineStep(benchmark::State& state) {
-    EngineLevel level;
-    StepEngineLevel(level, kWarmUpSteps);
-    for (auto _ : state) StepEngineLevel(level, 1);
+template <class Level>
+void BM_Step(benchmark::State& state) {
+    Level level;
+    Steps(level, kWarmUpSteps);
+    for (auto _ : state) StepOnce(level);
 }
-BENCHMARK(BM_EngineStep);
+BENCHMARK(BM_Step<EngineLevel>)->Name("BM_EngineStep")->Iterations(kTimedSteps)->Repetitions(10);
+BENCHMARK(BM_Step<BareLevel>)->Name("BM_Box2DStep")->Iterations(kTimedSteps)->Repetitions(10);
 
-void BM_Box2DStep(benchmark::State& state) {
-    BareLevel level;
-    StepBareLevel(level, kWarmUpSteps);
-    for (auto _ : state) StepBareLevel(level, 1);
+template <class Level>
+void RunSteps(int steps) {
+    Level level;
+    Steps(level, kWarmUpSteps);
+    MeasuredSteps(level, steps);
 }
-BENCHMARK(BM_Box2DStep);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strncmp(argv[1], "--steps=", 8) == 0) {
         const int steps = std::atoi(argv[1] + 8);
-        if (std::strcmp(argv[2], "engine") == 0) {
-            EngineLevel level;
-            StepEngineLevel(level, kWarmUpSteps);
-            StepEngineLevel(level, steps);
-        } else {
-            BareLevel level;
-            StepBareLevel(level, kWarmUpSteps);
-            StepBareLevel(level, steps);
-        }
+        if (std::strcmp(argv[2], "engine") == 0) RunSteps<EngineLevel>(steps);
+        else RunSteps<BareLevel>(steps);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

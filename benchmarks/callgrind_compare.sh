@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Instruction counts of the physics step: the engine against bare Box2D, the same number of
-# steps each (after the same warm-up), counted only inside the stepping loops.
+# steps each after the same warm-up, counted only in the steps after the warm-up.
 #   benchmarks/callgrind_compare.sh BUILD_DIR [STEPS]
 set -euo pipefail
 build=${1:?usage: callgrind_compare.sh BUILD_DIR [STEPS]}
@@ -9,13 +9,13 @@ bin="$build/benchmarks/sitecrew_benchmarks"
 out=$(mktemp -d)
 declare -A total
 for case in engine box2d; do
-    fn=$([ "$case" = engine ] && echo 'StepEngineLevel' || echo 'StepBareLevel')
-    # The warm-up runs through the same function once before; count both calls, subtract below.
-    valgrind --tool=callgrind --callgrind-out-file="$out/$case.out" --toggle-collect="*$fn*" \
+    level=$([ "$case" = engine ] && echo 'EngineLevel' || echo 'BareLevel')
+    # Only MeasuredSteps is counted: the warm-up before it runs outside.
+    valgrind --tool=callgrind --callgrind-out-file="$out/$case.out" --toggle-collect="*MeasuredSteps<*$level>*" \
         "$bin" --steps="$steps" "$case" >/dev/null 2>"$out/$case.log"
     total[$case]=$(callgrind_annotate "$out/$case.out" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
 done
-echo "steps: $steps (plus the same warm-up in both)"
+echo "steps: $steps (after the same uncounted warm-up in both)"
 echo "engine instructions: ${total[engine]}"
 echo "box2d  instructions: ${total[box2d]}"
 awk -v e="${total[engine]}" -v b="${total[box2d]}" 'BEGIN { printf "engine overhead: %.1f %%\n", (e / b - 1) * 100 }'

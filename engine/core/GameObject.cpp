@@ -16,7 +16,7 @@ uint64_t NextComponentsVersion() {
 }  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), componentsVersion_(NextComponentsVersion()) {}
+    : scene_(&scene), componentsVersion_(NextComponentsVersion()), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

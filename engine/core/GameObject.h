@@ -133,15 +133,16 @@ private:
     /// Called after components_ changed: a new version, and the scene's passes rebuild.
     void ComponentsChanged();
 
+    // What the engine reads for every component on every pass, side by side.
     Scene* scene_;
-    std::string name_;
-    std::string tag_;
-    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    int layer_ = 0;
     uint64_t componentsVersion_;
     GameObject* parent_ = nullptr;
+    std::string name_;
+    std::string tag_;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

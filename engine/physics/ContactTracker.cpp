@@ -34,7 +34,13 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         std::swap(ca, cb);
         std::swap(bodyA, bodyB);
     }
-    Pair& pair = pairs_[{ca->serial_, cb->serial_}];
+    const Key key{ca->serial_, cb->serial_};
+    auto it = LowerBound(key);
+    if (it == pairs_.end() || it->key != key) {
+        it = pairs_.insert(it, Pair{});
+        it->key = key;
+    }
+    Pair& pair = *it;
     pair.contacts.push_back(contact);
     if (pair.contacts.size() > 1) return;
     pair.a = ca;
@@ -50,18 +56,26 @@ void ContactTracker::EndContact(b2Contact* contact) {
     Collider2D* cb = ColliderOf(contact->GetFixtureB());
     if (!ca || !cb || ca == cb) return;
     if (ca->serial_ > cb->serial_) std::swap(ca, cb);
-    auto it = pairs_.find({ca->serial_, cb->serial_});
-    if (it == pairs_.end()) return;
-    Pair& pair = it->second;
+    const Key key{ca->serial_, cb->serial_};
+    auto it = LowerBound(key);
+    if (it == pairs_.end() || it->key != key) return;
+    Pair& pair = *it;
     pair.contacts.erase(std::remove(pair.contacts.begin(), pair.contacts.end(), contact), pair.contacts.end());
     if (!pair.contacts.empty()) return;
     queue_.push_back({Kind::Exit, ca, cb, pair.trigger, pair.relativeVelocity, {}, true});
     pairs_.erase(it);
 }
 
+std::vector<ContactTracker::Pair>::iterator ContactTracker::LowerBound(const Key& key) {
+    return std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
+}
+
 std::vector<ContactPoint2D> ContactTracker::PointsOf(const Pair& pair) {
     std::vector<ContactPoint2D> points;
     if (pair.trigger) return points;
+    size_t count = 0;
+    for (const b2Contact* c : pair.contacts) count += static_cast<size_t>(c->GetManifold()->pointCount);
+    points.reserve(count);
     for (b2Contact* c : pair.contacts) {
         b2WorldManifold wm;
         c->GetWorldManifold(&wm);
@@ -74,18 +88,20 @@ std::vector<ContactPoint2D> ContactTracker::PointsOf(const Pair& pair) {
 }
 
 void ContactTracker::QueueStays() {
-    for (const auto& [key, pair] : pairs_)
+    for (const Pair& pair : pairs_)
         if (!Receivers(*pair.a).empty() || !Receivers(*pair.b).empty())
             queue_.push_back({Kind::Stay, pair.a, pair.b, pair.trigger, pair.relativeVelocity, {}, pair.trigger});
 }
 
 void ContactTracker::Deliver() {
-    // Pop before delivering: a hook may deliver further reports from inside this loop.
-    while (!queue_.empty()) {
-        Report report = std::move(queue_.front());
-        queue_.pop_front();
+    // Take each report out before delivering: a hook may deliver further reports from inside
+    // this loop, and may queue new ones.
+    while (queueHead_ < queue_.size()) {
+        Report report = std::move(queue_[queueHead_++]);
         DeliverOne(report);
     }
+    queue_.clear();
+    queueHead_ = 0;
 }
 
 void ContactTracker::DeliverOne(Report& report) {
@@ -96,42 +112,48 @@ void ContactTracker::DeliverOne(Report& report) {
     DeliverTo(report, false);
 }
 
+namespace {
+bool Hears(const Component& c) { return c.IsActiveAndEnabled() && !c.gameObject().IsDestroyed(); }
+}  // namespace
+
 void ContactTracker::DeliverTo(Report& report, bool toA) {
     Collider2D& self = toA ? *report.a : *report.b;
     Collider2D& other = toA ? *report.b : *report.a;
-    const std::vector<Component*>& receivers = Receivers(self);
-    if (receivers.empty()) return;
-    Collision2D collision;
-    if (!report.trigger) {
-        if (!report.pointsKnown) {
-            auto it = pairs_.find({report.a->serial_, report.b->serial_});
-            if (it != pairs_.end()) report.points = PointsOf(it->second);
-            report.pointsKnown = true;
+    if (Receivers(self).empty()) return;
+    // Index loops: a hook may add components, which rebuilds the cached list.
+    if (report.trigger) {
+        if (report.kind == Kind::Enter) return;
+        for (size_t i = 0; i < self.receivers_.size(); ++i) {
+            Component* c = self.receivers_[i];
+            if (!Hears(*c)) continue;
+            if (report.kind == Kind::Stay) c->OnTriggerStay2D(other);
+            else c->OnTriggerExit2D(other);
         }
-        collision.collider = &other;
-        collision.rigidbody = other.attachedRigidbody();
-        collision.gameObject = &other.gameObject();
-        collision.otherCollider = &self;
-        collision.otherRigidbody = self.attachedRigidbody();
-        collision.relativeVelocity = toA ? report.relativeVelocity : -report.relativeVelocity;
-        collision.contacts = report.points;
-        if (!toA)
-            for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
+        return;
     }
-    // Index loop: a hook may add components, which rebuilds the cached list.
+    if (!report.pointsKnown) {
+        const Key key{report.a->serial_, report.b->serial_};
+        auto it = LowerBound(key);
+        if (it != pairs_.end() && it->key == key) report.points = PointsOf(*it);
+        report.pointsKnown = true;
+    }
+    Collision2D collision;
+    collision.collider = &other;
+    collision.rigidbody = other.attachedRigidbody();
+    collision.gameObject = &other.gameObject();
+    collision.otherCollider = &self;
+    collision.otherRigidbody = self.attachedRigidbody();
+    collision.relativeVelocity = toA ? report.relativeVelocity : -report.relativeVelocity;
+    // b hears last, so it may take the points.
+    collision.contacts = toA ? report.points : std::move(report.points);
+    if (!toA)
+        for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
     for (size_t i = 0; i < self.receivers_.size(); ++i) {
         Component* c = self.receivers_[i];
-        if (!c->IsActiveAndEnabled() || c->gameObject().IsDestroyed()) continue;
-        if (report.trigger) {
-            if (report.kind == Kind::Stay) c->OnTriggerStay2D(other);
-            else if (report.kind == Kind::Exit) c->OnTriggerExit2D(other);
-        } else if (report.kind == Kind::Enter) {
-            c->OnCollisionEnter2D(collision);
-        } else if (report.kind == Kind::Stay) {
-            c->OnCollisionStay2D(collision);
-        } else {
-            c->OnCollisionExit2D(collision);
-        }
+        if (!Hears(*c)) continue;
+        if (report.kind == Kind::Enter) c->OnCollisionEnter2D(collision);
+        else if (report.kind == Kind::Stay) c->OnCollisionStay2D(collision);
+        else c->OnCollisionExit2D(collision);
     }
 }
 
@@ -140,10 +162,14 @@ const std::vector<Component*>& ContactTracker::Receivers(Collider2D& self) {
     Rigidbody2D* rb = self.attachedRigidbody();
     GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
     // Versions never repeat across objects, so a freed body object cannot pass for a new one.
-    const uint64_t bodyVersion = bodyObject ? bodyObject->ComponentsVersion() : 0;
-    if (self.receiversVersion_ == own.ComponentsVersion() && self.receiversBodyObject_ == bodyObject &&
-        self.receiversBodyVersion_ == bodyVersion)
-        return self.receivers_;
+    if (self.receiversVersion_ != own.ComponentsVersion() || self.receiversBodyObject_ != bodyObject ||
+        (bodyObject && self.receiversBodyVersion_ != bodyObject->ComponentsVersion()))
+        RebuildReceivers(self, bodyObject);
+    return self.receivers_;
+}
+
+void ContactTracker::RebuildReceivers(Collider2D& self, GameObject* bodyObject) {
+    GameObject& own = self.gameObject();
     self.receivers_.clear();
     // A compound body hears about its child colliders too.
     for (GameObject* target : {&own, bodyObject}) {
@@ -153,8 +179,7 @@ const std::vector<Component*>& ContactTracker::Receivers(Collider2D& self) {
     }
     self.receiversVersion_ = own.ComponentsVersion();
     self.receiversBodyObject_ = bodyObject;
-    self.receiversBodyVersion_ = bodyVersion;
-    return self.receivers_;
+    self.receiversBodyVersion_ = bodyObject ? bodyObject->ComponentsVersion() : 0;
 }
 
 bool ContactTracker::IsPhysicsComponent(const Component& c) {

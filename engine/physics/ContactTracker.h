@@ -6,8 +6,6 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -39,7 +37,9 @@ public:
 
 private:
     enum class Kind { Enter, Stay, Exit };
+    using Key = std::pair<uint64_t, uint64_t>;  // the colliders' serials, lower first
     struct Pair {
+        Key key;
         Collider2D* a = nullptr;  // the collider created first
         Collider2D* b = nullptr;
         bool trigger = false;
@@ -55,20 +55,25 @@ private:
         std::vector<ContactPoint2D> points;  // normals from a towards b
         bool pointsKnown;                    // stays look their points up only when asked
     };
-    using Key = std::pair<uint64_t, uint64_t>;
 
+    /// The pair with this key, or where it would go.
+    std::vector<Pair>::iterator LowerBound(const Key& key);
     static std::vector<ContactPoint2D> PointsOf(const Pair& pair);
     void DeliverOne(Report& report);
     void DeliverTo(Report& report, bool toA);
     /// The components of the collider's object and its body's object that take reports,
     /// cached until either object's components change.
     const std::vector<Component*>& Receivers(Collider2D& self);
+    void RebuildReceivers(Collider2D& self, GameObject* bodyObject);
     /// The engine's own physics components never take reports; skipping them keeps the
     /// delivery cheap for the many corner and shape objects that have nothing else.
     bool IsPhysicsComponent(const Component& c);
 
-    std::map<Key, Pair> pairs_;
-    std::deque<Report> queue_;
+    // Sorted by key: walked every step, so kept in one block rather than a tree.
+    std::vector<Pair> pairs_;
+    // Reports from queueHead_ on are still to be delivered; the storage is reused every step.
+    std::vector<Report> queue_;
+    size_t queueHead_ = 0;
     std::vector<const ComponentType*> physicsTypes_;
 };
 

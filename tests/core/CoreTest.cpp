@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -25,6 +27,15 @@ public:
     void Update() override { g_calls.push_back(Label + ".Update"); }
     void LateUpdate() override { g_calls.push_back(Label + ".LateUpdate"); }
     void OnDestroy() override { g_calls.push_back(Label + ".OnDestroy"); }
+};
+
+/// Runs a one-off action in its Update, to change the scene in the middle of a pass.
+class Mutator : public Component {
+public:
+    std::function<void()> act;
+    void Update() override {
+        if (act) std::exchange(act, nullptr)();
+    }
 };
 
 class CoreTest : public ::testing::Test {
@@ -77,6 +88,68 @@ TEST_F(CoreTest, DeactivationCascadesAndSkipsHooks) {
     EXPECT_EQ(Count("c.Update"), 0);
     parent.SetActive(true);
     EXPECT_EQ(Count("c.OnEnable"), 1);
+}
+
+TEST_F(CoreTest, ChangesEarlierInAPassReachLaterComponentsAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& parent, GameObject& child, Recorder& r, GameObject& inactive)> act;
+        std::vector<std::string> calls;  // the recorder's, in the frame of the change
+    };
+    const std::vector<std::string> disabled{"t.FixedUpdate", "t.OnDisable"};
+    const std::vector<Case> cases{
+        {"component disabled", [](GameObject&, GameObject&, Recorder& r, GameObject&) { r.SetEnabled(false); }, disabled},
+        {"parent deactivated", [](GameObject& p, GameObject&, Recorder&, GameObject&) { p.SetActive(false); }, disabled},
+        {"moved under an inactive object",
+         [](GameObject&, GameObject& c, Recorder&, GameObject& off) { c.SetParent(&off); }, disabled},
+        {"component destroyed", [](GameObject&, GameObject&, Recorder& r, GameObject&) { GameObject::Destroy(r); },
+         {"t.FixedUpdate", "t.OnDisable", "t.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* mutator = scene().CreateObject("M").AddComponent<Mutator>();
+        GameObject& parent = scene().CreateObject("P");
+        GameObject& child = scene().CreateObject("C", &parent);
+        GameObject& inactive = scene().CreateObject("Off");
+        inactive.SetActive(false);
+        auto* r = child.AddComponent<Recorder>();
+        r->Label = "t";
+        engine.Frame(0.02f);
+        g_calls.clear();
+        mutator->act = [&] { c.act(parent, child, *r, inactive); };
+        engine.Frame(0.02f);
+        EXPECT_EQ(g_calls, c.calls);
+        g_calls.clear();
+        engine.Frame(0.02f);
+        EXPECT_TRUE(g_calls.empty());
+        for (GameObject* o : scene().Roots()) GameObject::Destroy(*o);
+        engine.Frame(0.02f);
+        g_calls.clear();
+    }
+}
+
+TEST_F(CoreTest, ComponentsAddedDuringAPassWaitForTheNextFrame) {
+    GameObject& a = scene().CreateObject("A");
+    auto* mutator = a.AddComponent<Mutator>();
+    scene().CreateObject("B").AddComponent<Recorder>()->Label = "b";
+    engine.Frame(0.02f);
+    g_calls.clear();
+    int seenByNestedPass = 0;
+    mutator->act = [&] {
+        a.AddComponent<Recorder>();
+        // A pass started by a hook sees the change; the pass running around it does not.
+        engine.ForEachActiveComponent([&](Component&) { ++seenByNestedPass; });
+    };
+    engine.Frame(0.02f);
+    EXPECT_EQ(seenByNestedPass, 3);
+    EXPECT_EQ(Count("r.Update"), 0);
+    EXPECT_EQ(Count("b.Update"), 1) << "the outer pass goes on past the change";
+    g_calls.clear();
+    engine.Frame(0.02f);
+    std::vector<std::string> added;
+    for (const auto& call : g_calls)
+        if (call.rfind("r.", 0) == 0) added.push_back(call);
+    EXPECT_EQ(added, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(CoreTest, ComponentsByTypeAlsoOnChildrenAndParent) {

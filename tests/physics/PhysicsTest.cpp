@@ -332,6 +332,32 @@ TEST_F(PhysicsTest, TriggerStaysEveryStepAndExitsWhenACornerLeaves) {
     EXPECT_EQ(world.BodyCount(), 1);  // the ground body only
 }
 
+TEST_F(PhysicsTest, ReportsFollowReceiversAddedAndRemovedWhileTouching) {
+    GameObject& area = Object("Area", {0, 1});
+    Box(area, {2, 2})->setIsTrigger(true);
+    GameObject& item = Object("Item", {0, 1});
+    Body(item)->setGravityScale(0);
+    GameObject& corner = Object("Corner", {0.3f, 1.3f}, &item);
+    Box(corner, {0.1f, 0.1f});
+    Step(3);
+    // Added after the pair began touching: on the body's object and on the child collider's.
+    auto* onBody = item.AddComponent<ReportRecorder>();
+    auto* onCorner = corner.AddComponent<ReportRecorder>();
+    Step(4);
+    EXPECT_EQ(onBody->stays["Area"], 4) << "the body hears about its child collider";
+    EXPECT_EQ(onCorner->stays["Area"], 4);
+    // Removed at the end of a frame while the pair still touches: never called again.
+    GameObject::Destroy(*onBody);
+    Step(3);
+    EXPECT_EQ(item.GetComponent<ReportRecorder>(), nullptr);
+    EXPECT_EQ(onCorner->stays["Area"], 7) << "the other receiver goes on";
+    auto* again = item.AddComponent<ReportRecorder>();
+    item.transform.SetPosition({0, 10});
+    Step();
+    EXPECT_EQ(again->exits["Area"], 1);
+    EXPECT_EQ(onCorner->exits["Area"], 1);
+}
+
 TEST_F(PhysicsTest, CrateDroppedFromAHeightReportsTheImpactSpeed) {
     for (float h : {2.0f, 10.0f}) {
         SCOPED_TRACE(h);
