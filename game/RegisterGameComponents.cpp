@@ -3,6 +3,7 @@
 #include "game/controls/RegisterControlsComponents.h"
 #include "game/framework/RegisterFrameworkComponents.h"
 #include "game/level/RegisterLevelComponents.h"
+#include "game/menus/RegisterMenusComponents.h"
 #include "game/vehicles/RegisterVehiclesComponents.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterVehiclesComponents();
     RegisterControlsComponents();
+    RegisterMenusComponents();
 }
 
 }  // namespace game

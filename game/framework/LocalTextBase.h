@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/ComponentType.h"
+
+#include <string>
+
+namespace engine {
+class RichTextLabel;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// Replaces the texts of the widgets on its object, at creation, by their entries in block 0
+/// of the text table, in the language of CommonConst. Derived components say which key a
+/// widget is looked up by. A key without an entry leaves the widget as authored; an entry with
+/// no text for the language is a data error that stops this component's remaining widgets.
+class LocalTextBase : public engine::Component {
+public:
+    /// The plain UI text and the rich-text label on this object (found at creation).
+    engine::Text* localText = nullptr;
+    engine::RichTextLabel* localTextMeshUI = nullptr;
+    /// The key used last.
+    std::string textName;
+    /// Copied from CommonConst at creation.
+    bool isChinesization = true;
+    /// Not used.
+    bool isTextScal = false;
+
+    void Awake() override;
+    /// The per-widget step; may be called again (from bindings too).
+    void UpdataLocalText();
+    void UpdatalocalTextMeshUI();
+    /// Kept for bindings that name them; labels need no extra step and texts are not scaled.
+    void UpdataUILabel() {}
+    void TextScal() {}
+
+protected:
+    /// The lookup key for `widget`; may set textName.
+    virtual std::string KeyFor(const engine::Text& widget) = 0;
+
+    template <class C>
+    static void DeclareLocalText(engine::TypeBuilder<C>& t) {
+        t.Field("textName", static_cast<std::string C::*>(&LocalTextBase::textName))
+            .Field("isChinesization", static_cast<bool C::*>(&LocalTextBase::isChinesization))
+            .Field("isTextScal", static_cast<bool C::*>(&LocalTextBase::isTextScal))
+            .Method("UpdataLocalText", static_cast<void (C::*)()>(&LocalTextBase::UpdataLocalText))
+            .Method("UpdatalocalTextMeshUI", static_cast<void (C::*)()>(&LocalTextBase::UpdatalocalTextMeshUI))
+            .Method("UpdataUILabel", static_cast<void (C::*)()>(&LocalTextBase::UpdataUILabel))
+            .Method("TextScal", static_cast<void (C::*)()>(&LocalTextBase::TextScal));
+    }
+
+private:
+    /// Returns false on a data error (an entry without a text for the language).
+    bool Localize(engine::Text* widget);
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/menus/PerWorldLevelMenu.h"
+
+#include "engine/core/Engine.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/LevelTable.h"
+#include "game/menus/LevelButtons.h"
+#include "game/menus/LoadingScreen.h"
+
+namespace game {
+
+void PerWorldLevelMenu::Awake() {
+    HighestLevelPassed = LevelRecords::HighestLevelPassed(world_);
+    LevelButtons::DimLocked(ListOfLevelBtns, HighestLevelPassed);
+}
+
+void PerWorldLevelMenu::BtnSelectLevel(int levelNumber) { ShowLoadingScreen(levelNumber); }
+
+void PerWorldLevelMenu::ShowLoadingScreen(int levelNumber) {
+    LevelRecords::StoreLevelChoice(world_, levelNumber);
+    LoadingScreen::Show();
+    engine::Engine::Current().LoadScene(LevelTable::SceneName(world_, levelNumber));
+}
+
+void PerWorldLevelMenu::BtnBackPressed() { engine::Engine::Current().LoadScene("MenuWorlds"); }
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/menus/RegisterMenusComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/menus/MenuForAd.h"
+#include "game/menus/ReturnHome.h"
+#include "game/menus/UIManagerMain.h"
+#include "game/menus/UIManagerMainC.h"
+#include "game/menus/UIManagerLevels.h"
+#include "game/menus/UIManagerLevelsC.h"
+#include "game/menus/UIManagerWorld6.h"
+#include "game/menus/UIManagerWorlds.h"
+#include "game/menus/UIManagerWorldsC.h"
+#include "game/menus/UIManager_002DWorld1.h"
+#include "game/menus/UIManager_002DWorld2.h"
+#include "game/menus/UIManager_002DWorld3.h"
+#include "game/menus/UIManager_002DWorld4.h"
+#include "game/menus/UIManager_002DWorld5.h"
+#include "game/menus/UIManager_002DMain.h"
+#include "game/menus/UIManager_002DWorlds.h"
+
+namespace game {
+
+void RegisterMenusComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<UIManagerWorldsC>("UIManagerWorldsC");
+    registry.Register<UIManagerWorlds>("UIManagerWorlds");
+    registry.Register<UIManagerLevelsC>("UIManagerLevelsC");
+    registry.Register<UIManagerLevels>("UIManagerLevels");
+    registry.Register<UIManagerWorld6>("UIManagerWorld6");
+    registry.Register<UIManager_002DWorlds>("UIManager_002DWorlds");
+    registry.Register<UIManager_002DWorld1>("UIManager_002DWorld1");
+    registry.Register<UIManager_002DWorld2>("UIManager_002DWorld2");
+    registry.Register<UIManager_002DWorld3>("UIManager_002DWorld3");
+    registry.Register<UIManager_002DWorld4>("UIManager_002DWorld4");
+    registry.Register<UIManager_002DWorld5>("UIManager_002DWorld5");
+    registry.Register<UIManagerMainC>("UIManagerMainC");
+    registry.Register<UIManagerMain>("UIManagerMain");
+    registry.Register<UIManager_002DMain>("UIManager_002DMain");
+    registry.Register<ReturnHome>("ReturnHome");
+    registry.Register<MenuForAd>("MenuForAd");
+}
+
+}  // namespace game

@@ -1,0 +1,182 @@
+// The whole front end played headless through the real scenes with injected taps: first
+// start, consent, a world unlocked by a reward video, level 1-1 solved by its replay, the next
+// level, back to the level menu, then a restart on the same preference file.
+#include "PrefsSandbox.h"
+#include "app/Bootstrap.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostBridge.h"
+#include "engine/input/InputScript.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/LevelTime.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Not the replays' finger 0, which the 1-1 solution still holds down when the goal opens.
+constexpr int kTapFinger = 3;
+
+// One run of the game: a fresh engine started at the first scene of the build list.
+class Session {
+public:
+    Session() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        app::Bootstrap::Configure(engine, app::BootOptions{});
+        listener = engine::Log::AddListener([this](std::string_view line) {
+            if (line.find("OpenWin") != std::string_view::npos) won = true;
+        });
+        if (!engine.BuildList().empty()) started = engine.LoadSceneNow(engine.BuildList().front());
+    }
+    ~Session() { engine::Log::RemoveListener(listener); }
+
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
+    }
+    // A finger down and up on the named widget, then a few frames for the scene it may load.
+    void Tap(const std::string& widget) {
+        engine.GetInput().QueuePointer({engine::PointerEvent::Type::Down, kTapFinger, {}, widget});
+        Run(2);
+        engine.GetInput().QueuePointer({engine::PointerEvent::Type::Up, kTapFinger, {}, widget});
+        Run(3);
+    }
+    std::string Scene() { return engine.ActiveScene().Name(); }
+    engine::GameObject* Find(const std::string& path) { return engine.ActiveScene().FindPath(path); }
+    bool Active(const std::string& path) {
+        engine::GameObject* o = Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        engine::GameObject* o = Find(path);
+        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<no text at " + path + ">";
+    }
+    bool Open(int level) {
+        engine::GameObject* o = Find("Canvas/Levels/BtnLevel" + std::to_string(level));
+        return o && o->GetComponent<engine::Button>()->interactable;
+    }
+    // Plays a replay script from the current frame until the goal dialog opens.
+    bool PlayUntilWon(const engine::InputScript& script, int maxFrames) {
+        for (int frame = 0; frame < maxFrames && !won; ++frame) {
+            script.Feed(frame, engine.GetInput());
+            engine.Frame(kFrame);
+        }
+        return won;
+    }
+
+    engine::Engine engine;
+    bool started = false;
+    bool won = false;
+    int listener = -1;
+};
+
+}  // namespace
+
+TEST(MenuLoopTest, FirstStartToSecondLevelAndBackThenRestartKeepsEverything) {
+    leveltest::PrefsSandbox prefs;
+    std::string levelOneTime;
+    {
+        Session game;
+        ASSERT_TRUE(game.started);
+        ASSERT_EQ(game.Scene(), "MenuMain");
+        auto* host = dynamic_cast<engine::DesktopHost*>(engine::HostBridge::GetHost());
+        ASSERT_NE(host, nullptr);
+
+        // First start: the consent form waits 0.3 s, then holds the menu until confirmed.
+        game.Run(12);
+        EXPECT_FALSE(game.Active("ConsentForm/CanvConsent")) << "not before 0.3 s";
+        game.Run(12);
+        ASSERT_TRUE(game.Active("ConsentForm/CanvConsent"));
+        game.Tap("BtnPlay");
+        EXPECT_EQ(game.Scene(), "MenuMain") << "play waits for the consent";
+        game.Tap("BtnPlayGame");
+        EXPECT_FALSE(game.Active("ConsentForm/CanvConsent"));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentIsSet", 0), 1);
+
+        // Music off: the toggle goes on and the switch is stored.
+        EXPECT_FALSE(game.Find("Canvas/TglMusic")->GetComponent<engine::Toggle>()->isOn);
+        game.Tap("TglMusic");
+        EXPECT_TRUE(game.Find("Canvas/TglMusic")->GetComponent<engine::Toggle>()->isOn);
+        EXPECT_FALSE(game.Active("Canvas/TglMusic/MusicImage"));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("MusicOn", 1), 0);
+
+        game.Tap("BtnPlay");
+        ASSERT_EQ(game.Scene(), "MenuWorlds");
+
+        // Mode 6 is behind a reward video; a refused video leaves it locked.
+        game.Tap("LockWorld6");
+        EXPECT_TRUE(game.Active("Canvas/Worlds/BtnWorld6/LockWorld6"));
+        host->SetAnswerRewards(true);
+        game.Tap("LockWorld6");
+        EXPECT_FALSE(game.Active("Canvas/Worlds/BtnWorld6/LockWorld6")) << "the reward opened mode 6";
+        EXPECT_TRUE(game.Active("Canvas/Worlds/BtnWorld7/LockWorld7"));
+        host->SetAnswerRewards(false);
+
+        game.Tap("BtnWorld1");
+        ASSERT_EQ(game.Scene(), "MenuLevels");
+        EXPECT_TRUE(game.Open(1));
+        EXPECT_FALSE(game.Open(2));
+        game.Tap("BtnLevel2");
+        EXPECT_EQ(game.Scene(), "MenuLevels") << "a locked level does not open";
+        game.Tap("BtnLevel1");
+        ASSERT_EQ(game.Scene(), "1-1");
+
+        engine::InputScript replay;
+        std::string error;
+        ASSERT_TRUE(replay.LoadFile(engine::ContentPaths::Root() + "/replays/1-1.txt", error)) << error;
+        ASSERT_TRUE(game.PlayUntilWon(replay, 2 * 60 * 60)) << "the replay did not reach the goal";
+        game.Run(10);
+        EXPECT_TRUE(game.Active("TouchManager/DlgGoalBGImg"));
+        const float best = game::LevelRecords::BestTime(1, 1);
+        ASSERT_GT(best, 0.0f);
+        levelOneTime = game::LevelTime::ToTimeString(best);
+
+        game.Tap("DlgGoalBtnNext");
+        ASSERT_EQ(game.Scene(), "1-2");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelNumber", 0), 2);
+        game.Tap("BtnBack");
+        ASSERT_EQ(game.Scene(), "MenuWorlds");
+        game.Tap("BtnWorld1");
+        ASSERT_EQ(game.Scene(), "MenuLevels");
+        EXPECT_EQ(game.TextOf("Canvas/Levels/BtnLevel1/TxtTime"), levelOneTime);
+        EXPECT_TRUE(game.Open(2));
+        EXPECT_FALSE(game.Open(3));
+        EXPECT_EQ(game.TextOf("Canvas/TotalPlate/TxtTotalTime"), "总时间: " + levelOneTime);
+
+        game.Tap("BtnBack");
+        ASSERT_EQ(game.Scene(), "MenuWorlds");
+        game.Tap("BtnBack");
+        ASSERT_EQ(game.Scene(), "MenuMain");
+        game.Tap("BtnQuit");
+        EXPECT_TRUE(game.engine.QuitRequested());
+    }
+    // The process ends: the store goes to disk and is read again by the next start.
+    engine::PlayerPrefs::Shutdown();
+    {
+        Session game;
+        ASSERT_TRUE(game.started);
+        game.Run(40);
+        EXPECT_FALSE(game.Active("ConsentForm/CanvConsent")) << "the consent was kept";
+        EXPECT_TRUE(game.Find("Canvas/TglMusic")->GetComponent<engine::Toggle>()->isOn) << "music stays off";
+        EXPECT_FALSE(game.Active("Canvas/TglMusic/MusicImage"));
+        game.Tap("BtnPlay");
+        ASSERT_EQ(game.Scene(), "MenuWorlds");
+        EXPECT_FALSE(game.Active("Canvas/Worlds/BtnWorld6/LockWorld6")) << "mode 6 stays unlocked";
+        EXPECT_TRUE(game.Active("Canvas/Worlds/BtnWorld7/LockWorld7"));
+        game.Tap("BtnWorld1");
+        ASSERT_EQ(game.Scene(), "MenuLevels");
+        EXPECT_EQ(game.TextOf("Canvas/Levels/BtnLevel1/TxtTime"), levelOneTime);
+        EXPECT_TRUE(game.Open(2));
+        EXPECT_FALSE(game.Open(3));
+    }
+}
