@@ -17,6 +17,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/RegisterGameComponents.h"
+#include "game/publisher/PublisherSettings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +50,9 @@ void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
     engine.SetBuildList(ReadBuildList());
     // On the desktop the phone's host app is a logger that can answer reward videos.
     engine::HostBridge::SetHost(engine::DesktopHost::FromContent());
+    // Advert identifiers and store addresses come from content/settings/game.json, whichever
+    // scene the game starts in.
+    game::Singleton<game::PublisherSettings>::Instance().ApplyToAdverts();
 }
 
 std::vector<std::string> Bootstrap::ReadBuildList() {
