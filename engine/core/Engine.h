@@ -1,4 +1,3 @@
-// LEAD NOTE TO EVERY HELPER: read /work/main/TEAM_RULES.md now (binding rules). The lead removes this line.
 #pragma once
 
 #include "engine/core/EngineSystem.h"
