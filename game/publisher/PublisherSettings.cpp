@@ -4,6 +4,7 @@
 #include "engine/io/ContentPaths.h"
 #include "game/publisher/Ads.h"
 #include "game/publisher/InterstitialAndRating.h"
+#include "game/publisher/RatingScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +59,7 @@ void PublisherSettings::ApplyToAdverts() const {
     InterstitialAndRating::IdBanner = bannerUnitId;
     InterstitialAndRating::IdInterstitial = interstitialUnitId;
     InterstitialAndRating::RateAddress = storeDetailsPage;
+    RatingScreen::RateAddress = storeDetailsPage;
     Ads::BannerUnitId = bannerUnitId;
     Ads::InterstitialUnitId = interstitialUnitId;
     if (Ads* ads = Ads::Instance(); ads && ads->AdAppId.empty()) ads->AdAppId = adAppId;
