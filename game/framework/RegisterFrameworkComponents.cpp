@@ -17,10 +17,12 @@
 #include "game/publisher/Consent.h"
 #include "game/publisher/Consent2.h"
 #include "game/publisher/EmailManager.h"
+#include "game/publisher/Interstitial.h"
 #include "game/publisher/InterstitialAndRating.h"
 #include "game/publisher/JumpSceneOpenAD.h"
 #include "game/publisher/MoreGameManager.h"
 #include "game/publisher/PolicyManager.h"
+#include "game/publisher/RatingScreen.h"
 #include "game/publisher/ZhuxiaoManager.h"
 
 namespace game {
@@ -32,6 +34,8 @@ void RegisterFrameworkComponents() {
     registry.Register<LoadingScreenC>("LoadingScreenC");
     registry.Register<InterstitialAndRating>("InterstitialAndRating");
     registry.Register<Ads>("Ads");
+    registry.Register<Interstitial>("Interstitial");
+    registry.Register<RatingScreen>("RatingScreen");
     // Music, localization and the publisher's rewards, consent forms and host panels.
     registry.Register<Jukebox>("Jukebox");
     registry.Register<JukeboxC>("JukeboxC");

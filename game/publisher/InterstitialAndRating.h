@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "game/framework/SceneSingleton.h"
+#include "game/publisher/RatingPrompt.h"
 
 #include <string>
 
@@ -60,7 +61,7 @@ public:
     void BtnRatePressed();
 
 private:
-    static bool IsDue(int counter, int frequency);
+    static RatingPrompt Prompt();
     static void SetPromptVisible(bool visible);
     void RateTheGame();
 };
