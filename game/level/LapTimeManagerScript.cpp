@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/render/ScreenSleep.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -50,6 +51,10 @@ void LapTimeManagerScript::Awake() {
     arrOfMaxNumberOfLevelsInWorld = LevelTable::kLevelsPerWorld;
     layerItem = engine::Layers::NameToLayer("Item");
 }
+
+void LapTimeManagerScript::OnEnable() { engine::ScreenSleep::HoldAwake(); }
+
+void LapTimeManagerScript::OnDisable() { engine::ScreenSleep::Release(); }
 
 void LapTimeManagerScript::Start() { InitializeLevel(); }
 

@@ -52,6 +52,9 @@ public:
     /// Creation: hides the banner, sets the time scale to 0.8, finds camera and HUD, fills
     /// the level table and looks up the item layer.
     void Awake() override;
+    /// The screen stays awake while a level is being played.
+    void OnEnable() override;
+    void OnDisable() override;
     /// Runs InitializeLevel before the first frame.
     void Start() override;
 

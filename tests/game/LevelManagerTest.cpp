@@ -1,6 +1,7 @@
 // The level manager: creation, level start and taking input away.
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/render/ScreenSleep.h"
 #include "tests/game/LevelFixture.h"
 
 using namespace game;
@@ -18,6 +19,15 @@ TEST_F(LevelManagerTest, CreationSlowsTheClockAndFillsTheLevelTable) {
     EXPECT_EQ(manager.arrOfMaxNumberOfLevelsInWorld, (LevelTable::LevelsPerWorld{12, 12, 12, 12, 11, 12, 12, 12, 12}));
     EXPECT_EQ(manager.layerItem, engine::Layers::NameToLayer("Item"));
     EXPECT_FALSE(LevelTable::HasNextLevel(manager.arrOfMaxNumberOfLevelsInWorld, 5, 11));
+}
+
+TEST_F(LevelManagerTest, TheScreenStaysAwakeOnlyWhileTheLevelRuns) {
+    ASSERT_FALSE(engine::ScreenSleep::HeldAwake());
+    LapTimeManagerScript& manager = Manager(1, 1);
+    Begin();
+    EXPECT_TRUE(engine::ScreenSleep::HeldAwake());
+    manager.gameObject().SetActive(false);
+    EXPECT_FALSE(engine::ScreenSleep::HeldAwake()) << "leaving the level lets the screen sleep again";
 }
 
 TEST_F(LevelManagerTest, LevelStartCollectsComponentsInTheAuthorsOrder) {
