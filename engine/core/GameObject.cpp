@@ -13,10 +13,15 @@ uint64_t NextComponentsVersion() {
     static uint64_t last = 0;
     return ++last;
 }
+
+uint64_t NextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
 }  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), componentsVersion_(NextComponentsVersion()), name_(std::move(name)) {}
+    : scene_(&scene), componentsVersion_(NextComponentsVersion()), serial_(NextSerial()), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

@@ -102,6 +102,8 @@ public:
     /// Changes whenever a component is added to this object or removed from it. Values never
     /// repeat across objects, so a cache of components can key on (object, version).
     uint64_t ComponentsVersion() const { return componentsVersion_; }
+    /// Never the same for two objects of one process, even when one reuses the other's memory.
+    uint64_t Serial() const { return serial_; }
 
     /// Calls the named registered method on every active, enabled component that has it.
     /// Returns false when none had it.
@@ -140,6 +142,7 @@ private:
     bool destroyed_ = false;
     int layer_ = 0;
     uint64_t componentsVersion_;
+    uint64_t serial_;
     GameObject* parent_ = nullptr;
     std::string name_;
     std::string tag_;

@@ -163,7 +163,9 @@ void Scene::MarkForDestroy(Component& component) {
 }
 
 void Scene::DeliverDestroy(GameObject& object) {
-    for (const auto& c : object.components_) {
+    // By index: a hook may add components or objects, which moves the vectors.
+    for (size_t k = 0; k < object.components_.size(); ++k) {
+        Component* c = object.components_[k].get();
         if (c->enableNotified_) {
             c->enableNotified_ = false;
             c->OnDisable();
@@ -176,11 +178,14 @@ void Scene::DeliverDestroy(GameObject& object) {
 void Scene::FlushDestroyed() {
     while (pendingDestroy_) {
         pendingDestroy_ = false;
-        // Components destroyed on their own.
-        for (const auto& o : objects_) {
+        // Components destroyed on their own. By index: a hook (an exit report during OnDisable)
+        // may create objects or add components, which moves the vectors.
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i].get();
             if (o->destroyed_) continue;
             auto& cs = o->components_;
-            for (const auto& c : cs) {
+            for (size_t k = 0; k < cs.size(); ++k) {
+                Component* c = cs[k].get();
                 if (!c->destroyed_) continue;
                 if (c->enableNotified_) {
                     c->enableNotified_ = false;
@@ -231,6 +236,8 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
     InvalidatePasses();
     target.InvalidatePasses();
     target.startsPending_ = true;
+    // Destroys requested earlier this frame inside the moved tree happen in its new scene.
+    if (pendingDestroy_) target.pendingDestroy_ = true;
 }
 
 }  // namespace engine

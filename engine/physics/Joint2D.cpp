@@ -47,6 +47,14 @@ void Joint2D::setEnableCollision(bool on) {
 
 Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody2D>(); }
 
+Joint2D::Joint2D() : world_(PhysicsWorld::Find()) {
+    if (world_) world_->Track(*this);
+}
+
+Joint2D::~Joint2D() {
+    if (world_) world_->Untrack(*this);
+}
+
 void Joint2D::Awake() {
     // Known to the world from creation to destruction, so that a destroyed connected body is
     // forgotten even by a joint that is disabled just then.

@@ -24,6 +24,10 @@ class PhysicsWorld;
 /// world) until another connected body is set.
 class Joint2D : public Component {
 public:
+    /// Known to the world from construction, so that a connected body destroyed while this
+    /// joint's object is still inactive (never awoken) is forgotten too.
+    Joint2D();
+    ~Joint2D() override;
     template <class C>
     static void DeclareCommon(TypeBuilder<C>& t) {
         t.Field("connectedBody", static_cast<Rigidbody2D* C::*>(&Joint2D::connectedBody_))

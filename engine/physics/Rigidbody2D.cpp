@@ -168,6 +168,10 @@ void Rigidbody2D::OnDestroy() {
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->Forget(*this);
 }
 
+Rigidbody2D::~Rigidbody2D() {
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->Forget(*this);
+}
+
 void Rigidbody2D::ApplySettings() {
     if (bodyTypeName_ == "Dynamic") bodyType_ = RigidbodyType2D::Dynamic;
     else if (bodyTypeName_ == "Kinematic") bodyType_ = RigidbodyType2D::Kinematic;

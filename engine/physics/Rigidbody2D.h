@@ -71,6 +71,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Joints connected to a body that never woke (its object stayed inactive) let go of it here.
+    ~Rigidbody2D() override;
 
 private:
     friend class PhysicsWorld;

@@ -8,17 +8,6 @@
 
 namespace engine {
 
-bool PointerRouter::Exists(const GameObject* object) const {
-    // A held object may have been destroyed since its finger went down; only a pointer still
-    // listed by a scene may be used.
-    if (!Engine::HasCurrent()) return false;
-    Engine& engine = Engine::Current();
-    for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
-        for (const auto& o : scene->Objects())
-            if (o.get() == object) return !o->IsDestroyed();
-    return false;
-}
-
 void PointerRouter::Deliver(GameObject& object, bool includeInactive,
                             const std::function<void(PointerHandler&)>& call) {
     std::vector<PointerHandler*> handlers;
@@ -35,7 +24,7 @@ void PointerRouter::Route(const PointerEvent& event, const Picker& pick, const H
     if (event.type == PointerEvent::Type::Down) {
         GameObject* object = pick(event.position);
         if (!object) return;
-        holds_[event.finger] = {object, event.position, true};
+        holds_[event.finger] = {ObjectHandle(object), event.position, true};
         data.pressPosition = event.position;
         data.inside = true;
         Deliver(*object, false, [&](PointerHandler& h) { h.OnPointerDown(data); });
@@ -43,12 +32,14 @@ void PointerRouter::Route(const PointerEvent& event, const Picker& pick, const H
     }
     auto it = holds_.find(event.finger);
     if (it == holds_.end()) return;
-    if (!Exists(it->second.object)) {
+    // The held widget may have been destroyed since its finger went down.
+    GameObject* held = it->second.object.Get();
+    if (!held) {
         holds_.erase(it);
         return;
     }
     Hold& hold = it->second;
-    GameObject& object = *hold.object;
+    GameObject& object = *held;
     data.pressPosition = hold.pressPosition;
     data.inside = object.ActiveInHierarchy() && over(object, event.position);
     if (event.type == PointerEvent::Type::Move) {
@@ -65,22 +56,21 @@ void PointerRouter::Route(const PointerEvent& event, const Picker& pick, const H
     holds_.erase(it);
     // The up reaches even a deactivated widget, so that nothing stays pressed; a click needs
     // the widget still active and the finger over it.
-    Deliver(*released.object, true, [&](PointerHandler& h) { h.OnPointerUp(data); });
-    if (data.inside && Exists(released.object) && released.object->ActiveInHierarchy())
-        Deliver(*released.object, false, [&](PointerHandler& h) { h.OnPointerClick(data); });
+    Deliver(object, true, [&](PointerHandler& h) { h.OnPointerUp(data); });
+    if (data.inside && released.object.Get() && object.ActiveInHierarchy())
+        Deliver(object, false, [&](PointerHandler& h) { h.OnPointerClick(data); });
 }
 
 void PointerRouter::Forget(const Scene& scene) {
     for (auto it = holds_.begin(); it != holds_.end();) {
-        const bool inScene = std::any_of(scene.Objects().begin(), scene.Objects().end(),
-                                         [&](const auto& o) { return o.get() == it->second.object; });
-        it = inScene ? holds_.erase(it) : std::next(it);
+        const GameObject* held = it->second.object.Get();
+        it = !held || &held->GetScene() == &scene ? holds_.erase(it) : std::next(it);
     }
 }
 
 GameObject* PointerRouter::Holder(int finger) const {
     auto it = holds_.find(finger);
-    return it != holds_.end() && Exists(it->second.object) ? it->second.object : nullptr;
+    return it != holds_.end() ? it->second.object.Get() : nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectHandle.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -29,12 +30,10 @@ public:
 
 private:
     struct Hold {
-        GameObject* object = nullptr;
+        ObjectHandle object;
         Vec2 pressPosition{};
         bool inside = true;
     };
-    /// True while the object is still in one of the engine's scenes.
-    bool Exists(const GameObject* object) const;
     static void Deliver(GameObject& object, bool includeInactive,
                         const std::function<void(PointerHandler&)>& call);
 

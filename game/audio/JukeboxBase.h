@@ -27,36 +27,26 @@ public:
     }
 
     void Awake() override {
-        engine::MusicSource* source = FindOwnSource();
-        // The copy keeps its hands off the class-wide source: pointing it at the copy's own
-        // source would leave the switch driving an object that is destroyed this frame, and the
-        // music could then never be paused again.
+        if (!FindOwnSource())
+            engine::Log::Write("Jukebox: no music source on an object named \"Jukebox\" in the tree of \"" +
+                               this->gameObject().Name() + "\"; the music switch does nothing");
+        // A later copy destroys itself here and never becomes the one the switch drives.
         if (!this->ClaimInstance()) return;
-        musicSource = source;
         engine::Engine::Current().DontDestroyOnLoad(this->gameObject());
-    }
-    void OnDestroy() override {
-        if (SceneSingleton<T>::Instance() == this) musicSource = nullptr;
-        SceneSingleton<T>::OnDestroy();
     }
 
 private:
+    // Looked up on every call rather than cached: the source can be destroyed on its own, and
+    // a cached pointer would then outlive it.
     static engine::MusicSource* Music() {
-        if (!SceneSingleton<T>::InstanceExists() || !musicSource || musicSource->gameObject().IsDestroyed())
-            return nullptr;
-        return musicSource;
+        if (!SceneSingleton<T>::InstanceExists()) return nullptr;
+        return static_cast<const JukeboxBase*>(SceneSingleton<T>::Instance())->FindOwnSource();
     }
     // Only a source in the kept tree stays valid after the menu that brought it is gone.
     engine::MusicSource* FindOwnSource() const {
         engine::GameObject* holder = ObjectLookup::FindInRootTree(this->gameObject(), "Jukebox");
-        engine::MusicSource* source = holder ? holder->GetComponent<engine::MusicSource>() : nullptr;
-        if (!source)
-            engine::Log::Write("Jukebox: no music source on an object named \"Jukebox\" in the tree of \"" +
-                               this->gameObject().Name() + "\"; the music switch does nothing");
-        return source;
+        return holder ? holder->GetComponent<engine::MusicSource>() : nullptr;
     }
-
-    static inline engine::MusicSource* musicSource = nullptr;
 };
 
 }  // namespace game

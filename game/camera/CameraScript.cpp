@@ -34,15 +34,6 @@ constexpr CraneFloorRow kCraneFloors[] = {
     {8, 11, 3.0f}, {9, 10, 14.0f},
 };
 
-// A destroyed target is freed at the end of its frame; only a pointer still owned by the
-// scene may be followed.
-bool IsLiveObject(const engine::GameObject* object, const engine::Scene& scene) {
-    if (!object) return false;
-    for (const auto& o : scene.Objects())
-        if (o.get() == object) return !o->IsDestroyed();
-    return false;
-}
-
 }  // namespace
 
 float CameraScript::CraneHeightFloor(int world, int level) {
@@ -58,6 +49,7 @@ void CameraScript::Awake() {
 }
 
 void CameraScript::Start() {
+    targetHandle_ = engine::ObjectHandle(Target);
     xDistanceDamping = 2.5f;
     heightDamping = 1.5f;
 }
@@ -70,6 +62,7 @@ void CameraScript::InitCamera(engine::GameObject& car) {
 
 void CameraScript::SetCamera(engine::GameObject* target, float size, float distX, float distY) {
     Target = target;
+    targetHandle_ = engine::ObjectHandle(target);
     OrthographicSize = size;
     DistanceX = distX;
     DistanceY = distY;
@@ -84,7 +77,11 @@ void CameraScript::Shake() {
 }
 
 void CameraScript::LateUpdate() {
-    if (!IsLiveObject(Target, gameObject().GetScene())) {
+    // A target set directly (not through SetCamera) is taken as it is now.
+    if (!targetHandle_.RefersTo(Target)) targetHandle_ = engine::ObjectHandle(Target);
+    // A destroyed target is freed at the end of its frame, and its memory may then hold a new
+    // object: only the handle can tell.
+    if (!targetHandle_.Get()) {
         Target = nullptr;
         return;
     }

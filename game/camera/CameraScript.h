@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Vec2.h"
 
 #include <random>
@@ -63,6 +64,7 @@ private:
 
     /// Fixed seed: a replay shakes the same way every time.
     std::minstd_rand shakeRandom_{20240601u};
+    engine::ObjectHandle targetHandle_;
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@ void CheckForGameOver2D::Awake() {
 }
 
 void CheckForGameOver2D::OnCollisionStay2D(const engine::Collision2D& /*collision*/) {
+    // Every touching pair reports each step: one restart is enough.
+    if (IsGameOver) return;
     CollisionDuration += engine::Time::deltaTime();
     if (CollisionDuration < TimeToGameOver) return;
     engine::Engine::Current().LoadScene(LevelTable::SceneName(WorldNumber, LevelNumber));

@@ -59,6 +59,10 @@ void LapTimeManagerScript::OnDisable() { engine::ScreenSleep::Release(); }
 void LapTimeManagerScript::Start() { InitializeLevel(); }
 
 void LapTimeManagerScript::InitializeLevel() {
+    // Once per level: a second call (it can be reached by name) would append every vehicle
+    // again and leave the lists out of step.
+    if (levelInitialized_) return;
+    levelInitialized_ = true;
     for (engine::GameObject* car : ListOfActiveCarObjects) {
         BaseCarScript* script = car ? car->GetComponent<BaseCarScript>() : nullptr;
         if (!script) engine::Log::Write("LapTimeManagerScript: a listed vehicle carries no BaseCarScript");

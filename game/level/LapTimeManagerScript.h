@@ -85,6 +85,7 @@ public:
 
 private:
     void SetCarIdOfCorner(const engine::GameObject& corner, int carId);
+    bool levelInitialized_ = false;
 };
 
 }  // namespace game

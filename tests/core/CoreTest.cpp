@@ -2,6 +2,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -252,4 +253,17 @@ TEST_F(CoreTest, InvalidTimeScaleIsRefused) {
     engine.GetTime().SetTimeScale(-1.0f);
     engine.GetTime().SetTimeScale(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(engine.GetTime().TimeScale(), 0.5f);
+}
+
+TEST_F(CoreTest, AHandleKnowsItsObjectIsGoneEvenWhenItsMemoryIsReused) {
+    GameObject* first = &scene().CreateObject("Widget");
+    const ObjectHandle handle(first);
+    EXPECT_EQ(handle.Get(), first);
+    GameObject::Destroy(*first);
+    EXPECT_EQ(handle.Get(), nullptr) << "being destroyed counts as gone";
+    engine.Frame(0.01f);
+    // Freed memory is usually handed to the next object of the same size: make some.
+    bool reused = false;
+    for (int i = 0; i < 50 && !reused; ++i) reused = &scene().CreateObject("Newcomer") == first;
+    EXPECT_EQ(handle.Get(), nullptr) << (reused ? "a newcomer at the same address" : "a freed object");
 }

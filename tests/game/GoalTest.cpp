@@ -252,8 +252,9 @@ TEST_F(ContactTimerTest, ShortContactsAddUpToARestartOfTheStoredLevel) {
 
     ReportFrames(1);
     EXPECT_TRUE(timer->IsGameOver);
+    timer->OnCollisionStay2D(engine::Collision2D{});  // another touching pair in the same step
     engine.Frame(0.125f);
-    EXPECT_EQ(loaded, (std::vector<std::string>{"2-4"}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"2-4"})) << "one restart, not one per report";
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ TEST_F(LevelManagerTest, LevelStartCollectsComponentsInTheAuthorsOrder) {
     EXPECT_EQ(manager.CurrentlyActiveAndInputEnabledCarScript, &crane);
     EXPECT_EQ(manager.ListOfActiveItemScripts, (std::vector<BaseItemScript*>{crate.script, barrel.script}));
     EXPECT_EQ(manager.ListOfActiveCarBtnObjects.size(), 2u) << "parallel to the vehicles, even without a HUD";
+    manager.InitializeLevel();  // reachable by name: a second call must not append again
+    EXPECT_EQ(manager.ListOfActiveCarScripts.size(), 2u);
+    EXPECT_EQ(manager.ListOfActiveCarBtnObjects.size(), 2u);
+    EXPECT_EQ(manager.ListOfActiveItemScripts.size(), 2u);
 }
 
 TEST_F(LevelManagerTest, TakingInputAwayIsRepeatableAndSparesRemovedVehicles) {

@@ -248,6 +248,24 @@ TEST_F(PhysicsTest, JointAddedAtAContactPointCarriesTheItemAndItsRemovalDropsIt)
     EXPECT_NEAR(item.transform.Position().y, 0.5f, 0.05f);  // fell back onto the ground
 }
 
+TEST_F(PhysicsTest, AJointWaitingOnAnInactiveObjectForgetsADestroyedBody) {
+    GameObject& anchorObject = Object("Anchor", {0, 3});
+    Rigidbody2D* anchorBody = Body(anchorObject);
+    Box(anchorObject, {0.5f, 0.5f});
+    GameObject& hanging = Object("Hanging", {0, 1});
+    hanging.SetActive(false);  // never awoken: its joint has not met the world through Awake
+    Body(hanging);
+    Box(hanging, {0.5f, 0.5f});
+    auto* hinge = hanging.AddComponent<HingeJoint2D>();
+    hinge->setConnectedBody(anchorBody);
+    GameObject::Destroy(anchorObject);
+    Step();
+    EXPECT_EQ(hinge->connectedBody(), nullptr) << "the destroyed body is let go, not kept dangling";
+    hanging.SetActive(true);
+    Step(5);
+    EXPECT_EQ(world.JointCount(), 0) << "nothing to join to: no joint is made";
+}
+
 TEST_F(PhysicsTest, WheelTorqueDrivesTheChassisAndFrozenRotationLocksTheWheel) {
     GameObject& ground = Object("Ground", {0, 0});
     ground.AddComponent<EdgeCollider2D>()->setPoints({{-100, 0}, {100, 0}});
@@ -320,7 +338,10 @@ TEST_F(PhysicsTest, TriggerStaysEveryStepAndExitsWhenACornerLeaves) {
         Step();
         EXPECT_EQ(areaLog->Total(areaLog->exits), c.cornersLeaving);
         EXPECT_EQ(areaLog->exits["Corner0"], 1);
-        EXPECT_EQ(corner0Log->exits["Area"], c.corner0Exits);
+        // A destroyed corner's own recorder is gone with it.
+        if (std::string(c.name) != "object destroyed") {
+            EXPECT_EQ(corner0Log->exits["Area"], c.corner0Exits);
+        }
         areaLog->stays.clear();
         Step(5);
         EXPECT_EQ(areaLog->Total(areaLog->stays), 5 * (4 - c.cornersLeaving));
