@@ -3,10 +3,13 @@
 //   sitecrew_levelrun --scene 1-1 [--frames N] [--dt SECONDS] [--script FILE]
 //                     [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]
 //
+// Stored preferences go to a scratch file unless SITECREW_PREFS names one, so a run never
+// touches the player's progress.
 // --until stops at the first log line containing TEXT. --expect fails (exit 1) unless a line
 // containing TEXT appeared; --expect-none fails if one did. The game's own log goes to stderr
 // only with --verbose.
 #include "app/LevelRunner.h"
+#include "app/ScratchPrefs.h"
 #include "engine/core/Log.h"
 
 #include <cstdio>
@@ -33,6 +36,7 @@ bool ParseNumber(const std::string& s, double& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const app::ScratchPrefs prefs;  // first in, last out: outlives the engine
     app::LevelRunner::Options options;
     engine::InputScript script;
     std::string expect, expectNone;

@@ -6,6 +6,7 @@
 // The frames are played at a fixed frame time (default 1/60 s), so a picture of frame N is
 // the same on every run. Draws with SDL's software renderer into memory: no display needed.
 #include "app/Bootstrap.h"
+#include "app/ScratchPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
@@ -33,6 +34,7 @@ bool ParseNumber(const std::string& s, double& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const app::ScratchPrefs prefs;  // first in, last out: outlives the engine
     std::string scene, out, scriptPath;
     double frames = 1, width = 1280, height = 720, dt = 1.0 / 60.0;
     for (int i = 1; i < argc; ++i) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -44,7 +45,10 @@ bool FieldReader::ReadInt(const json& v, int& out, double min, double max, std::
         error = "must be a whole number, not " + v.dump();
         return false;
     }
-    // Unsigned values above 2^63 come back as huge doubles; the range test catches them.
+    // Whatever the field's own range, the value must fit an int (list fields have no range of
+    // their own). Unsigned values above 2^63 come back as huge doubles and fail here too.
+    min = std::max(min, -2147483648.0);
+    max = std::min(max, 2147483647.0);
     if (d < min || d > max) {
         error = "value " + v.dump() + " is out of range " + RangeText(min, max);
         return false;

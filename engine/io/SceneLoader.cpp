@@ -24,6 +24,7 @@ std::string LoadIssue::ToString() const {
 namespace {
 
 constexpr int kMaxPrefabDepth = 8;
+constexpr int kMaxNesting = 256;
 
 /// Builds objects from JSON nodes into a scene and resolves references once all exist.
 class SceneBuilder {
@@ -183,7 +184,15 @@ private:
             Issue(file, object.Path(), "children", "must be an array");
             return;
         }
+        // A broken or generated file must not run the loader out of stack.
+        if (nesting_ >= kMaxNesting) {
+            Issue(file, object.Path(), "children", "objects nested too deep (more than " +
+                                                       std::to_string(kMaxNesting) + " levels); skipped");
+            return;
+        }
+        ++nesting_;
         for (const json& child : *c) BuildNode(child, &object, scope, file, depth);
+        --nesting_;
     }
 
     void ApplyObjectKeys(const json& node, GameObject& object, const std::string& file) {
@@ -376,6 +385,7 @@ private:
     Scene& scene_;
     LoadReport& report_;
     std::vector<PendingRef> refs_;
+    int nesting_ = 0;
     std::map<std::string, json> prefabs_;
 };
 

@@ -12,7 +12,16 @@ std::map<std::string, std::unique_ptr<Picture>>& PictureLibrary::Cache() {
     return cache;
 }
 
-void PictureLibrary::Clear() { Cache().clear(); }
+namespace {
+unsigned g_generation = 0;
+}  // namespace
+
+void PictureLibrary::Clear() {
+    Cache().clear();
+    ++g_generation;
+}
+
+unsigned PictureLibrary::Generation() { return g_generation; }
 
 const Picture* PictureLibrary::Get(const std::string& name) {
     if (name.empty()) return nullptr;

@@ -16,6 +16,8 @@ public:
     static const Picture* Get(const std::string& name);
     /// Forgets every picture read (tests that change the content folder or rewrite files).
     static void Clear();
+    /// Changes on every Clear: a holder of a Picture* must look it up again when it differs.
+    static unsigned Generation();
 
 private:
     static std::map<std::string, std::unique_ptr<Picture>>& Cache();

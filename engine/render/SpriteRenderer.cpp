@@ -7,9 +7,10 @@
 namespace engine {
 
 void SpriteRenderer::Draw(Painter& painter, const Affine2& screenFromWorld) {
-    if (sprite != pictureName_) {
+    if (sprite != pictureName_ || pictureGeneration_ != PictureLibrary::Generation()) {
         picture_ = PictureLibrary::Get(sprite);
         pictureName_ = sprite;
+        pictureGeneration_ = PictureLibrary::Generation();
     }
     if (!picture_) return;
     const Affine2 mirror = Affine2::Scale(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);

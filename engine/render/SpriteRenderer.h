@@ -29,6 +29,7 @@ public:
 private:
     const Picture* picture_ = nullptr;
     std::string pictureName_;  // the name picture_ was looked up for
+    unsigned pictureGeneration_ = 0;  // the library's generation then (a Clear frees pictures)
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -265,7 +266,10 @@ bool PreferenceStore::Parse(const std::string& text, std::map<std::string, Value
                 if (!entry["bits"].is_string() || !HexToBits(entry["bits"].get<std::string>(), f)) return false;
             } else {
                 if (!v.is_number()) return false;
-                f = v.get<float>();
+                // A hand-edited value beyond a float's range cannot be converted.
+                const double d = v.get<double>();
+                if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
+                f = static_cast<float>(d);
             }
             out[key] = f;
         } else if (type == "string") {

@@ -29,6 +29,8 @@ bool LevelRecords::CheckIfNewRecord(int world, int level, float levelTime) {
 void LevelRecords::UpdateStoredProgress(int world, int level, float levelTime) {
     if (HighestLevelPassed(world) < level) GamePrefs::SetInt(HighestLevelPassedKey(world), level);
     if (CheckIfNewRecord(world, level, levelTime)) GamePrefs::SetFloat(BestTimeKey(world, level), levelTime);
+    // Progress reaches the disk at once: a crash or a killed app must not take it along.
+    GamePrefs::Save();
 }
 
 void LevelRecords::StoreLevelChoice(int world, int level) {

@@ -9,7 +9,8 @@
 
 namespace game {
 
-void EarlierMainMenu::Awake() {
+// At Start, not Awake: the jukebox may come later in the scene and must exist to be played.
+void EarlierMainMenu::Start() {
     MainMenuMusic<Jukebox>::Apply(MusicSwitch::MusicOn() != 0, TglMusic, TglMusicDefaultImage);
 }
 

@@ -16,7 +16,7 @@ public:
     engine::Image* TglMusicDefaultImage = nullptr;
 
     /// Any stored "MusicOn" but 0 counts as on.
-    void Awake() override;
+    void Start() override;
 
     void TglMusicPressed();
     void QuitGame();

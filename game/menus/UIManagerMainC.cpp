@@ -26,7 +26,8 @@ void UIManagerMainC::Declare(engine::TypeBuilder<UIManagerMainC>& t) {
         .Method("BtnQuit", &UIManagerMainC::BtnQuit);
 }
 
-void UIManagerMainC::Awake() {
+// At Start, not Awake: the jukebox may come later in the scene and must exist to be played.
+void UIManagerMainC::Start() {
     // Only an exact 1 counts as on here; the earlier menus take anything but 0.
     MainMenuMusic<JukeboxC>::Apply(MusicSwitch::MusicOn() == 1, TglMusic, TglMusicDefaultImage);
 }

@@ -23,7 +23,7 @@ public:
     Consent* consent = nullptr;
     Consent2* consent2 = nullptr;
 
-    void Awake() override;
+    void Start() override;
     /// The menu is left: the advert service starts now unless it already has.
     void OnDisable() override;
 

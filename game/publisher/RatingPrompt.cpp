@@ -45,6 +45,8 @@ bool RatingPrompt::CountLoop(int id, bool interstitialInThisLoop) const {
 
 void RatingPrompt::Rate(const std::string& address) const {
     GamePrefs::SetInt(kRatedKey, 1);
+    // Saved before the store opens: the app may be killed in the background.
+    GamePrefs::Save();
     playerHasPressedRateButton_ = 1;
     AddressOpener::Open(address);
 }

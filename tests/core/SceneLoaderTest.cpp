@@ -23,6 +23,7 @@ public:
     TestProbe* Peer = nullptr;
     std::vector<GameObject*> Targets;
     std::vector<float> Weights;
+    std::vector<int> Counts;
     int Awakened = 0;
     static inline std::vector<std::string> awakeLabels;
     void Awake() override {
@@ -38,7 +39,8 @@ public:
             .Field("Target", &TestProbe::Target)
             .Field("Peer", &TestProbe::Peer)
             .Field("Targets", &TestProbe::Targets)
-            .Field("Weights", &TestProbe::Weights);
+            .Field("Weights", &TestProbe::Weights)
+            .Field("Counts", &TestProbe::Counts);
     }
 };
 
@@ -152,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "prefab", "not a valid prefab name"},
         BrokenCase{"prefab_contains_itself", R"({"objects": [)" OK_OBJECT R"(, {"prefab": "Loop"}]})", false,
                    "Loop/Loop/Loop/Loop/Loop/Loop/Loop/Loop", "prefab", "nested too deep"},
+        BrokenCase{"int_list_huge",
+                   R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "components": [{"type": "TestProbe", "Counts": [1, 1e300]}]}]})",
+                   false, "A", "TestProbe.Counts", "out of range"},
         BrokenCase{"unknown_layer", R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "layer": "Lava"}]})", false, "A",
                    "layer", "unknown layer"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
@@ -202,4 +207,17 @@ TEST_F(SceneLoaderTest, DeferredLoadsRunInOrderAndKeptObjectsSurvive) {
     EXPECT_EQ(engine.Find("Keeper"), &keeper) << "kept across both loads";
     EXPECT_FALSE(engine.LoadSceneNow("Missing")) << "a missing scene is reported, the present one stays";
     EXPECT_EQ(engine.ActiveScene().Name(), "Other");
+}
+
+TEST_F(SceneLoaderTest, DeeplyNestedObjectsAreAnIssueNotACrash) {
+    std::string text = R"({"objects": [)";
+    const int levels = 5000;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    text += "]}";
+    LoadReport report;
+    std::unique_ptr<Scene> scene = SceneLoader::LoadSceneText("Deep", text, "deep.json", report);
+    ASSERT_NE(scene, nullptr) << "the shallow part still loads";
+    ASSERT_FALSE(report.issues.empty());
+    EXPECT_NE(report.issues.front().message.find("nested too deep"), std::string::npos);
 }

@@ -1,6 +1,8 @@
 // The menus as the player meets them: the real menu scenes loaded with prepared progress.
 #include "PrefsSandbox.h"
 #include "app/Bootstrap.h"
+#include "app/LevelRunner.h"
+#include "engine/audio/MusicSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -139,6 +141,7 @@ TEST_P(MainMenuMusicTest, ShowsTheStoredSwitchAndStoresTheFlip) {
     const MusicCase& c = GetParam();
     if (c.stored >= 0) engine::PlayerPrefs::SetInt("MusicOn", c.stored);
     ASSERT_TRUE(engine.LoadSceneNow("MenuMain"));
+    engine.Frame(0.02f);  // the switch is applied before the menu's first frame
     auto* toggle = Object("Canvas/TglMusic").GetComponent<engine::Toggle>();
     EXPECT_EQ(toggle->isOn, !c.musicOn);
     EXPECT_EQ(Object("Canvas/TglMusic/MusicImage").ActiveSelf(), c.musicOn);
@@ -187,4 +190,19 @@ TEST_F(MenuScene, PickingALevelStoresItAndLoadsItsSceneKeepingTheWorld) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelNumber", 0), 7);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("WorldNumber", 0), 3);
     EXPECT_FALSE(requested.empty()) << "no load of 3-7 was asked for";
+}
+
+TEST(MenuMusicStartTest, PlaysOnFirstStartWhateverTheOrderOfTheMenuAndTheJukebox) {
+    leveltest::PrefsSandbox prefs;  // a fresh install: music on
+    bool playing = false;
+    app::LevelRunner::Options options;
+    options.scene = "MenuMain";
+    options.frames = 5;
+    options.atEnd = [&](engine::Engine& e) {
+        engine::GameObject* jukebox = e.Find("Jukebox");
+        auto* music = jukebox ? jukebox->GetComponentInChildren<engine::MusicSource>() : nullptr;
+        playing = music && music->IsPlaying();
+    };
+    ASSERT_TRUE(app::LevelRunner::Run(options).loaded);
+    EXPECT_TRUE(playing) << "the toggle says music on, so the menu must not be silent";
 }
