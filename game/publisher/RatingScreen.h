@@ -15,8 +15,8 @@ namespace game {
 /// stored.
 class RatingScreen : public SceneSingleton<RatingScreen> {
 public:
-    /// The page the rate button opens; no setting fills it, so by default the button opens
-    /// nothing (logged) and only remembers the choice.
+    /// The page the rate button opens, filled from the settings file's store page at start-up;
+    /// left empty, the button opens nothing (logged) and only remembers the choice.
     static inline std::string RateAddress;
     static inline bool AskToRate = true;
     /// Non-zero once the player pressed a rate button (read from "PlayerHasRated").
