@@ -1,22 +1,14 @@
-#!/usr/bin/env python3
-"""Writes the menu scenes (content/scenes/Menu*.json, build.json) and their pictures.
+"""The menu scenes (scenes/Menu*.json, build.json) and their pictures.
 
 The menus hold many buttons of a few kinds (world tiles, level tiles, dialog buttons); this
-script keeps their sizes, colours and bindings in one place. Run it after changing the layout;
-commit its output.
+generator keeps their sizes, colours and bindings in one place.
 """
-import json
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
-PICTURES = os.path.join(ROOT, "pictures")
-SCENES = os.path.join(ROOT, "scenes")
-PREFABS = os.path.join(ROOT, "prefabs")
+from scenekit import (WHITE, bind, button, button_component, component, field_overrides, game_object, image,
+                      image_component, panel, prefab_instance, rect, stretch, text)
 
 INK = "#1e2a38ff"
-PANEL = "#1e2a38e6"
-WHITE = "#ffffffff"
 YELLOW = "#ffc928ff"
 ORANGE = "#f08a24ff"
 GREEN = "#6cc24aff"
@@ -33,12 +25,6 @@ LEVELS_PER_WORLD = [12, 12, 12, 12, 11, 12, 12, 12, 12]
 # --- pictures -------------------------------------------------------------------------------
 # A UI picture is stretched over its rect, so shapes are written in pixels of the rect they are
 # made for and scaled into the 1 x 1 box here: corners and circles stay round.
-
-def write_picture(name, shapes):
-    with open(os.path.join(PICTURES, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"shapes": shapes}, f, ensure_ascii=False)
-        f.write("\n")
-
 
 def to_box(points, w, h):
     return [[round(x / w, 4), round(y / h, 4)] for x, y in points]
@@ -68,9 +54,9 @@ def stroke(points, w, h, width, colour, closed=False):
             "color": colour, "closed": closed}
 
 
-def tile_picture(name, w, h, r):
+def tile_picture(content, name, w, h, r):
     """A white rounded tile with a shadow and a light top: tinted per button by its Image colour."""
-    write_picture(name, [
+    content.picture(name, [
         poly(rounded(w - 4, h - 6, r, 0, -3), w, h, "#00000055"),
         poly(rounded(w - 4, h - 8, r, 0, 2), w, h, "#ffffffff"),
         poly(rounded(w - 16, (h - 8) * 0.42, r * 0.7, 0, h * 0.22), w, h, "#ffffff40"),
@@ -85,17 +71,17 @@ def lock_shapes(cx, cy, s, w, h, colour="#1e2a38cc"):
             poly(disc(cx, cy - s * 0.24, s * 0.08, 12), w, h, "#ffffffcc")]
 
 
-def level_tile_picture():
+def level_tile_picture(content):
     # The lock sits where the open-level badge goes: an open level covers it.
     w, h = 150, 150
     shapes = [poly(rounded(w - 4, h - 6, 22, 0, -3), w, h, "#00000055"),
               poly(rounded(w - 4, h - 8, 22, 0, 2), w, h, "#ffffffff"),
               poly(rounded(w - 16, 52, 16, 0, 40), w, h, "#ffffff40"),
               stroke(rounded(w - 6, h - 10, 22, 0, 2), w, h, 3, "#00000030", closed=True)]
-    write_picture("MenuLevelTile", shapes + lock_shapes(0, -36, 44, w, h))
+    content.picture("MenuLevelTile", shapes + lock_shapes(0, -36, 44, w, h))
 
 
-def background_picture():
+def background_picture(content):
     w, h = 1280, 720
     shapes = [poly([(-640, -360), (640, -360), (640, 360), (-640, 360)], w, h, "#8fd3f4ff"),
               poly([(-640, 60), (640, 60), (640, 360), (-640, 360)], w, h, "#a7ddf7ff"),
@@ -125,199 +111,147 @@ def background_picture():
     for i in range(8):
         y0 = -150 + i * 45
         shapes.append(stroke([(-520, y0), (-505, y0 + 45)], w, h, 2, "#a87800ff"))
-    write_picture("MenuBackground", shapes)
+    content.picture("MenuBackground", shapes)
 
 
-def icon_pictures():
+def icon_pictures(content):
     speaker = [(-0.36, -0.14), (-0.18, -0.14), (0.04, -0.34), (0.04, 0.34), (-0.18, 0.14), (-0.36, 0.14)]
     waves = []
     for r in (0.18, 0.32):
         waves.append({"type": "stroke", "width": 0.06, "color": WHITE,
                       "points": [[round(0.06 + r * math.cos(math.radians(a)), 4), round(r * math.sin(math.radians(a)), 4)]
                                  for a in range(-50, 51, 10)]})
-    write_picture("MusicOnIcon", [{"type": "polygon", "points": speaker, "color": WHITE}] + waves)
-    write_picture("MusicOffIcon", [{"type": "polygon", "points": speaker, "color": WHITE},
+    content.picture("MusicOnIcon", [{"type": "polygon", "points": speaker, "color": WHITE}] + waves)
+    content.picture("MusicOffIcon", [{"type": "polygon", "points": speaker, "color": WHITE},
                                    {"type": "stroke", "points": [[0.14, -0.16], [0.42, 0.16]], "width": 0.08, "color": RED},
                                    {"type": "stroke", "points": [[0.14, 0.16], [0.42, -0.16]], "width": 0.08, "color": RED}])
-    write_picture("LockIcon", lock_shapes(0, 0.1, 1.0, 1, 1, WHITE))
-    write_picture("PlayIcon", [{"type": "polygon", "points": [[-0.25, -0.34], [0.36, 0], [-0.25, 0.34]], "color": WHITE}])
-    write_picture("VideoIcon", [{"type": "rect", "center": [-0.08, 0], "size": [0.56, 0.46], "round": 0.08, "color": WHITE},
+    content.picture("LockIcon", lock_shapes(0, 0.1, 1.0, 1, 1, WHITE))
+    content.picture("PlayIcon", [{"type": "polygon", "points": [[-0.25, -0.34], [0.36, 0], [-0.25, 0.34]], "color": WHITE}])
+    content.picture("VideoIcon", [{"type": "rect", "center": [-0.08, 0], "size": [0.56, 0.46], "round": 0.08, "color": WHITE},
                                 {"type": "polygon", "points": [[0.22, 0], [0.44, -0.2], [0.44, 0.2]], "color": WHITE},
                                 {"type": "polygon", "points": [[-0.18, -0.12], [0.04, 0], [-0.18, 0.12]], "color": RED}])
-    write_picture("BackIcon", [{"type": "polygon", "points": [[-0.38, 0], [0.0, 0.32], [0.0, 0.12], [0.36, 0.12],
+    content.picture("BackIcon", [{"type": "polygon", "points": [[-0.38, 0], [0.0, 0.32], [0.0, 0.12], [0.36, 0.12],
                                                                 [0.36, -0.12], [0.0, -0.12], [0.0, -0.32]], "color": WHITE}])
     star = []
     for i in range(10):
         r = 0.42 if i % 2 == 0 else 0.18
         a = math.radians(90 + 36 * i)
         star.append([round(r * math.cos(a), 4), round(r * math.sin(a), 4)])
-    write_picture("StarIcon", [{"type": "polygon", "points": star, "color": WHITE}])
+    content.picture("StarIcon", [{"type": "polygon", "points": star, "color": WHITE}])
 
 
-def make_pictures():
-    tile_picture("MenuButtonWide", 360, 100, 26)
-    tile_picture("MenuButtonSmall", 220, 80, 22)
-    tile_picture("MenuWorldTile", 340, 140, 26)
-    tile_picture("MenuPanel", 820, 520, 34)
-    write_picture("MenuRound", [poly(disc(0, -3, 43, 40), 90, 90, "#00000055"), poly(disc(0, 1, 43, 40), 90, 90, WHITE),
+def make_pictures(content):
+    tile_picture(content, "MenuButtonWide", 360, 100, 26)
+    tile_picture(content, "MenuButtonSmall", 220, 80, 22)
+    tile_picture(content, "MenuWorldTile", 340, 140, 26)
+    tile_picture(content, "MenuPanel", 820, 520, 34)
+    content.picture("MenuRound", [poly(disc(0, -3, 43, 40), 90, 90, "#00000055"), poly(disc(0, 1, 43, 40), 90, 90, WHITE),
                                 stroke(disc(0, 1, 42, 40), 90, 90, 3, "#00000030", closed=True)])
-    level_tile_picture()
-    background_picture()
-    icon_pictures()
+    level_tile_picture(content)
+    background_picture(content)
+    icon_pictures(content)
 
 
 # --- widgets --------------------------------------------------------------------------------
 
-def rect(anchor, pos, size, pivot=None):
-    r = {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
-    if pivot:
-        r["pivot"] = pivot
-    return r
+MANAGER = "MenuManager"  # the object that carries each menu's handlers
 
 
-def stretch(inset=0):
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-inset, -inset]}
-
-
-def text(name, value, size, colour=WHITE, align="MiddleCenter", r=None):
-    return {"name": name, "components": [r or stretch(16), {"type": "Text", "text": value, "fontSize": size,
-                                                             "color": colour, "alignment": align,
-                                                             "raycastTarget": False}]}
-
-
-def image(name, picture, r, colour=WHITE, active=True):
-    node = {"name": name, "components": [r, {"type": "Image", "picture": picture, "color": colour, "raycastTarget": False}]}
-    if not active:
-        node["active"] = False
-    return node
-
-
-def button(name, bindings, r, label=None, colour=ORANGE, picture="MenuButtonWide", label_size=38, icon=None,
-           children=None, extra=None):
-    kids = []
+def menu_button(name, bindings, at, label=None, colour=ORANGE, picture="MenuButtonWide", label_size=38, icon=None,
+                children=(), **fields):
+    """A tinted tile that takes clicks; an icon sits at its left with the label beside it."""
+    kids = list(children)
     if icon:
-        kids.append(image("Icon", icon, rect([0, 0.5], [56, 2], [52, 52])))
+        kids.append(image("Icon", icon, rect([0, 0.5], [56, 2], [52, 52]), WHITE))
     if label:
-        kids.append(text("Label", label, label_size, WHITE, r=stretch(20) if not icon else
-                         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                          "anchoredPosition": [30, 2], "sizeDelta": [-80, 0]}))
-    node = {"name": name, "components": [r, {"type": "Image", "picture": picture, "color": colour},
-                                         dict({"type": "Button", "onClick": bindings}, **(extra or {}))],
-            "children": (children or []) + kids}
-    return node
+        kids.append(text("Label", label, label_size, WHITE, at=stretch((80, 0), shift=(30, 2)) if icon else None))
+    return button(name, at, on_click=bindings, picture=picture, colour=colour, children=kids, **fields)
 
 
 def canvas(name, children, order=0, background=True):
-    kids = []
-    if background:
-        kids.append({"name": "Background", "components": [stretch(), {"type": "Image", "picture": "MenuBackground",
-                                                                       "raycastTarget": False}]})
-    return {"name": name, "components": [{"type": "Canvas", "sortingOrder": order}], "children": kids + children}
+    kids = [image("Background", "MenuBackground", stretch())] if background else []
+    return game_object(name, [component("Canvas", sortingOrder=order)], kids + children)
 
 
 def title(value, y=-70, size=56):
-    return {"name": "TxtTitle", "components": [rect([0.5, 1], [0, y], [900, 90]),
-                                               {"type": "Text", "text": value, "fontSize": size, "color": INK,
-                                                "alignment": "MiddleCenter", "raycastTarget": False}]}
+    return text("TxtTitle", value, size, INK, at=rect([0.5, 1], [0, y], [900, 90]))
 
 
-def back_button(binding):
-    return button("BtnBack", [binding], rect([0, 1], [110, -60], [170, 76]), "返回", BLUE, "MenuButtonSmall", 32,
-                  icon="BackIcon")
+def back_button(handler):
+    return menu_button("BtnBack", [bind(MANAGER, handler)], rect([0, 1], [110, -60], [170, 76]), "返回", BLUE,
+                       "MenuButtonSmall", 32, icon="BackIcon")
 
 
 def loading_screens():
     """Both generations' loading screens: the first scene that holds them keeps them for good."""
     def screen(name):
-        return {"name": name, "components": [{"type": "Canvas", "sortingOrder": 100}, {"type": name}], "children": [
-            {"name": "ImgLoadingScreen", "active": False, "components": [stretch(), {"type": "Image", "color": "#1e2a38ff"}],
-             "children": [image("Truck", "IconTruck", rect([0.5, 0.5], [0, 60], [260, 130])),
-                          text("Label", "加载中...", 44, WHITE, r=rect([0.5, 0.5], [0, -60], [600, 70]))]}]}
+        return game_object(name, [component("Canvas", sortingOrder=100), component(name)], [
+            panel("ImgLoadingScreen", stretch(), "#1e2a38ff", active=False, children=[
+                image("Truck", "IconTruck", rect([0.5, 0.5], [0, 60], [260, 130]), WHITE),
+                text("Label", "加载中...", 44, WHITE, at=rect([0.5, 0.5], [0, -60], [600, 70]))])])
     return [screen("LoadingScreenC"), screen("LoadingScreen")]
 
 
 def camera(colour="#8fd3f4"):
-    return {"name": "Main Camera", "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": colour}]}
+    return game_object("Main Camera", [component("Camera", orthographicSize=5, backgroundColor=colour)])
 
 
-def prefab_if_present(name, overrides=None, instance_name=None):
-    if not os.path.exists(os.path.join(PREFABS, name + ".json")):
-        print("  (no prefab " + name + " yet; left out)")
-        return []
-    node = {"prefab": name}
-    if instance_name:
-        node["name"] = instance_name
-    if overrides:
-        node["overrides"] = overrides
-    return [node]
-
-
-def write_scene(name, objects):
-    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"format": 1, "objects": objects}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-    print("wrote content/scenes/" + name + ".json")
+def menu_manager(manager_type, **fields):
+    return game_object(MANAGER, [component(manager_type, **fields)])
 
 
 # --- main menu ------------------------------------------------------------------------------
 
-def dialog(name, heading, body, close_binding, extra_children=()):
-    return {"name": name, "active": False, "components": [stretch(), {"type": "Image", "color": "#00000088"}],
-            "children": [{"name": "Panel", "components": [rect([0.5, 0.5], [0, 0], [820, 520]),
-                                                          {"type": "Image", "picture": "MenuPanel", "color": "#2b3d52ff"}],
-                          "children": [text("TxtHeading", heading, 46, YELLOW, r=rect([0.5, 1], [0, -60], [700, 70])),
-                                       text("TxtBody", body, 30, WHITE, "UpperCenter",
-                                            r=rect([0.5, 1], [0, -230], [700, 230]))] + list(extra_children) +
-                         [button("BtnClose", [close_binding], rect([0.5, 0], [0, 48], [220, 76]), "关闭", RED,
-                                 "MenuButtonSmall", 34)]}]}
+def dialog(name, heading, body, close_handler, extra_children=()):
+    return panel(name, stretch(), "#00000088", active=False, children=[
+        panel("Panel", rect([0.5, 0.5], [0, 0], [820, 520]), "#2b3d52ff", picture="MenuPanel", children=[
+            text("TxtHeading", heading, 46, YELLOW, at=rect([0.5, 1], [0, -60], [700, 70])),
+            text("TxtBody", body, 30, WHITE, "UpperCenter", at=rect([0.5, 1], [0, -230], [700, 230]))] +
+            list(extra_children) +
+            [menu_button("BtnClose", [bind(MANAGER, close_handler)], rect([0.5, 0], [0, 48], [220, 76]), "关闭", RED,
+                         "MenuButtonSmall", 34)])])
 
 
 def main_menu():
-    manager = "MenuManager"
-    music = {"name": "TglMusic", "components": [
-        rect([1, 1], [-80, -70], [96, 96]), {"type": "Image", "picture": "MenuRound", "color": BLUE},
-        {"type": "Toggle", "checkmark": "Canvas/TglMusic/MutedImage", "onValueChanged": [manager + ":TglMusicPressed"]}],
-        "children": [image("MusicImage", "MusicOnIcon", rect([0.5, 0.5], [0, 2], [62, 62])),
-                     image("MutedImage", "MusicOffIcon", rect([0.5, 0.5], [0, 2], [62, 62]), active=False)]}
-    left, x = [0.5, 0.5], 0
+    music = game_object("TglMusic", [
+        rect([1, 1], [-80, -70], [96, 96]), image_component("MenuRound", BLUE),
+        component("Toggle", checkmark="Canvas/TglMusic/MutedImage", onValueChanged=[bind(MANAGER, "TglMusicPressed")])],
+        [image("MusicImage", "MusicOnIcon", rect([0.5, 0.5], [0, 2], [62, 62]), WHITE),
+         image("MutedImage", "MusicOffIcon", rect([0.5, 0.5], [0, 2], [62, 62]), WHITE, active=False)])
+    middle, x = [0.5, 0.5], 0
     buttons = [
-        button("BtnPlay", [manager + ":BtnPlay"], rect(left, [x, 40], [380, 110]), "开始游戏", GREEN, label_size=46,
-               icon="PlayIcon"),
-        button("BtnOptions", [manager + ":BtnOptions"], rect(left, [x - 100, -90], [180, 80]), "设置", ORANGE,
-               "MenuButtonSmall", 34),
-        button("BtnCredits", [manager + ":BtnCredits"], rect(left, [x + 100, -90], [180, 80]), "关于", ORANGE,
-               "MenuButtonSmall", 34),
-        button("BtnQuit", [manager + ":BtnQuit"], rect(left, [x, -190], [220, 80]), "退出", RED, "MenuButtonSmall", 34)]
-    options = dialog("DlgOptions", "设置", "音乐开关在右上角。\n可在此修改广告偏好。", manager + ":BtnOptionsClose", [
-        button("BtnAdsSettings", [manager + ":BtnOptionsAdsSettings"], rect([0.5, 0.5], [0, 20], [360, 86]), "广告设置",
-               BLUE, label_size=36)] + panels())
-    credits = dialog("DlgCredits", "关于", "工地车队\n\n设计与程序：工地车队团队\n感谢每一位玩家！",
-                     manager + ":BtnCreditsClose")
+        menu_button("BtnPlay", [bind(MANAGER, "BtnPlay")], rect(middle, [x, 40], [380, 110]), "开始游戏", GREEN,
+                    label_size=46, icon="PlayIcon"),
+        menu_button("BtnOptions", [bind(MANAGER, "BtnOptions")], rect(middle, [x - 100, -90], [180, 80]), "设置", ORANGE,
+                    "MenuButtonSmall", 34),
+        menu_button("BtnCredits", [bind(MANAGER, "BtnCredits")], rect(middle, [x + 100, -90], [180, 80]), "关于", ORANGE,
+                    "MenuButtonSmall", 34),
+        menu_button("BtnQuit", [bind(MANAGER, "BtnQuit")], rect(middle, [x, -190], [220, 80]), "退出", RED,
+                    "MenuButtonSmall", 34)]
+    options = dialog("DlgOptions", "设置", "音乐开关在右上角。\n可在此修改广告偏好。", "BtnOptionsClose", [
+        menu_button("BtnAdsSettings", [bind(MANAGER, "BtnOptionsAdsSettings")], rect([0.5, 0.5], [0, 20], [360, 86]),
+                    "广告设置", BLUE, label_size=36)] + host_panels())
+    credits = dialog("DlgCredits", "关于", "工地车队\n\n设计与程序：工地车队团队\n感谢每一位玩家！", "BtnCreditsClose")
     ui = canvas("Canvas", [
         title("工地车队", -120, 96),
-        text("TxtSubtitle", "把货物安全送到目的地", 34, INK, r=rect([0.5, 1], [0, -205], [800, 50])),
+        text("TxtSubtitle", "把货物安全送到目的地", 34, INK, at=rect([0.5, 1], [0, -205], [800, 50])),
         music] + buttons + [options, credits])
-    fields = {"type": "UIManagerMainC", "DlgCredits": "Canvas/DlgCredits", "DlgOptions": "Canvas/DlgOptions",
-              "TglMusic": "Canvas/TglMusic", "TglMusicDefaultImage": "Canvas/TglMusic/MusicImage"}
-    consent = prefab_if_present("ConsentForm")
-    consent2 = prefab_if_present("AdSettingsForm")
-    if consent:
-        fields["consent"] = "ConsentForm"
-    if consent2:
-        fields["consent2"] = "AdSettingsForm"
-    services = (prefab_if_present("Jukebox") + consent + consent2 +
-                [{"name": "Ads", "components": [{"type": "Ads"}]},
-                 {"name": "AddADManager", "components": [{"type": "AddADManager"}]}])
-    return [camera(), {"name": manager, "components": [fields]}, ui] + loading_screens() + services
+    manager = menu_manager("UIManagerMainC", DlgCredits="Canvas/DlgCredits", DlgOptions="Canvas/DlgOptions",
+                           TglMusic="Canvas/TglMusic", TglMusicDefaultImage="Canvas/TglMusic/MusicImage",
+                           consent="ConsentForm", consent2="AdSettingsForm")
+    services = [prefab_instance("Jukebox"), prefab_instance("ConsentForm"), prefab_instance("AdSettingsForm"),
+                game_object("Ads", [component("Ads")]), game_object("AddADManager", [component("AddADManager")])]
+    return [camera(), manager, ui] + loading_screens() + services
 
 
-def panels():
+def host_panels():
     """The host-driven panels (e-mail, more games, policy, account) in the options dialog."""
     out = []
-    for i, (name, x, y) in enumerate((("EmailPanel", 0, -68), ("MoreGamePanel", -205, -130), ("PolicyPanel", 0, -130),
-                                      ("ZhuxiaoPanel", 205, -130))):
+    for name, x, y in (("EmailPanel", 0, -68), ("MoreGamePanel", -205, -130), ("PolicyPanel", 0, -130),
+                       ("ZhuxiaoPanel", 205, -130)):
         size = [520, 56] if name == "EmailPanel" else [190, 56]
-        out += prefab_if_present(name, {".": {"fields": {"RectTransform": {"anchoredPosition": [x, y], "sizeDelta": size}}}})
+        out.append(prefab_instance(name, overrides=field_overrides("RectTransform", anchoredPosition=[x, y],
+                                                                   sizeDelta=size)))
     return out
 
 
@@ -325,122 +259,110 @@ def panels():
 
 def world_badge(world):
     """A white disc with the world's number in the tile's colour."""
-    return [{"name": "Badge", "components": [rect([0, 0.5], [80, 4], [92, 92]),
-                                             {"type": "Image", "picture": "MenuRound", "color": "#ffffffff",
-                                              "raycastTarget": False}],
-             "children": [text("Number", str(world), 54, WORLD_COLOURS[world - 1], r=stretch(0))]}]
+    return image("Badge", "MenuRound", rect([0, 0.5], [80, 4], [92, 92]), WHITE,
+                 children=[text("Number", str(world), 54, WORLD_COLOURS[world - 1], at=stretch(0))])
 
 
-def world_tile(world, binding, locked):
+def world_label(world):
+    return text("Label", "模式 " + str(world), 40, WHITE, "MiddleLeft", at=stretch((170, 0), shift=(80, 0)))
+
+
+def video_lock(tile_path, overlay):
+    """A world tile's cover until a reward video opens the world."""
+    return game_object(overlay, [
+        stretch(), image_component("MenuWorldTile", "#1e2a38d9"), button_component(),
+        component("ADVideoLock", ADVedioLockBtn=tile_path + "/" + overlay, WorldObj=tile_path)], [
+        image("Lock", "LockIcon", rect([0, 0.5], [60, 4], [54, 54]), WHITE),
+        image("Video", "VideoIcon", rect([0, 0.5], [122, 4], [60, 50]), WHITE),
+        text("Label", "看视频解锁", 30, YELLOW, "MiddleLeft", at=stretch((164, 0), shift=(82, 2)))])
+
+
+def world_tile(world, handler, at, locked=False):
     name = "BtnWorld" + str(world)
-    children = world_badge(world) + [
-                text("Label", "模式 " + str(world), 40, WHITE, "MiddleLeft",
-                     r={"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [80, 0],
-                        "sizeDelta": [-170, 0]})]
+    children = [world_badge(world), world_label(world)]
     if locked:
-        overlay = "LockWorld" + str(world)
-        children.append({"name": overlay, "components": [
-            stretch(), {"type": "Image", "picture": "MenuWorldTile", "color": "#1e2a38d9"}, {"type": "Button"},
-            {"type": "ADVideoLock", "ADVedioLockBtn": "Canvas/Worlds/" + name + "/" + overlay, "WorldObj": "Canvas/Worlds/" + name}],
-            "children": [image("Lock", "LockIcon", rect([0, 0.5], [60, 4], [54, 54])),
-                         image("Video", "VideoIcon", rect([0, 0.5], [122, 4], [60, 50])),
-                         text("Label", "看视频解锁", 30, YELLOW, "MiddleLeft",
-                              r={"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                                 "anchoredPosition": [82, 2], "sizeDelta": [-164, 0]})]})
-    col, row = (world - 1) % 3, (world - 1) // 3
-    r = rect([0.5, 0.5], [(col - 1) * 370, 110 - row * 160], [340, 140])
-    return button(name, [binding + ":" + str(world)], r, colour=WORLD_COLOURS[world - 1], picture="MenuWorldTile",
-                  children=children)
+        children.append(video_lock("Canvas/Worlds/" + name, "LockWorld" + str(world)))
+    return menu_button(name, [bind(MANAGER, handler, world)], at, colour=WORLD_COLOURS[world - 1],
+                       picture="MenuWorldTile", children=children)
 
 
 def worlds_menu():
-    manager = "MenuManager"
-    tiles = [world_tile(w, manager + ":BtnWorld", w in VIDEO_LOCKED_WORLDS) for w in range(1, 10)]
-    ui = canvas("Canvas", [title("选择模式", -60), back_button(manager + ":BtnBack"),
-                           {"name": "Worlds", "components": [stretch()], "children": tiles}])
-    return [camera(), {"name": manager, "components": [{"type": "UIManagerWorldsC"}]}, ui] + loading_screens()
+    tiles = []
+    for w in range(1, 10):
+        col, row = (w - 1) % 3, (w - 1) // 3
+        at = rect([0.5, 0.5], [(col - 1) * 370, 110 - row * 160], [340, 140])
+        tiles.append(world_tile(w, "BtnWorld", at, locked=w in VIDEO_LOCKED_WORLDS))
+    ui = canvas("Canvas", [title("选择模式", -60), back_button("BtnBack"),
+                           game_object("Worlds", [stretch()], tiles)])
+    return [camera(), menu_manager("UIManagerWorldsC"), ui] + loading_screens()
 
 
-def level_tile(level, binding, with_time=True):
+def level_tile(level, handler, with_time=True):
     col, row = (level - 1) % 6, (level - 1) // 6
-    r = rect([0.5, 0.5], [(col - 2.5) * 175, 85 - row * 185], [150, 150])
+    at = rect([0.5, 0.5], [(col - 2.5) * 175, 85 - row * 185], [150, 150])
     # Child 0 is the open-level badge (it covers the lock of the tile picture), child 1 the time.
     children = [image("Badge", "MenuButtonSmall", rect([0.5, 0.5], [0, -38], [128, 52]), "#2f7d32ff"),
-                text("TxtTime", "0:00:0" if with_time else "", 26, WHITE, r=rect([0.5, 0.5], [0, -36], [128, 44])),
-                text("TxtLevel", str(level), 56, WHITE, r=rect([0.5, 0.5], [0, 30], [130, 70]))]
-    node = button("BtnLevel" + str(level), [binding + ":" + str(level)], r, colour=ORANGE, picture="MenuLevelTile",
-                  children=children, extra={"disabledTint": [1, 1, 1, 1]})
-    return node
+                text("TxtTime", "0:00:0" if with_time else "", 26, WHITE, at=rect([0.5, 0.5], [0, -36], [128, 44])),
+                text("TxtLevel", str(level), 56, WHITE, at=rect([0.5, 0.5], [0, 30], [130, 70]))]
+    return menu_button("BtnLevel" + str(level), [bind(MANAGER, handler, level)], at, colour=ORANGE,
+                       picture="MenuLevelTile", children=children, disabledTint=[1, 1, 1, 1])
 
 
-def levels_panel(binding, count=12, with_time=True):
-    return {"name": "Levels", "components": [stretch()],
-            "children": [level_tile(l, binding, with_time) for l in range(1, count + 1)]}
+def levels_panel(handler, count=12, with_time=True):
+    return game_object("Levels", [stretch()], [level_tile(l, handler, with_time) for l in range(1, count + 1)])
+
+
+def level_button_paths(count):
+    return ["Canvas/Levels/BtnLevel" + str(l) for l in range(1, count + 1)]
 
 
 def levels_menu():
-    manager = "MenuManager"
     ui = canvas("Canvas", [
-        {"name": "TxtWorldNumber", "components": [rect([0.5, 1], [0, -60], [600, 80]),
-                                                  {"type": "Text", "text": "模式 1", "fontSize": 56, "color": INK,
-                                                   "alignment": "MiddleCenter", "raycastTarget": False}]},
-        back_button(manager + ":BtnBack"),
-        levels_panel(manager + ":BtnLevel"),
-        {"name": "TotalPlate", "components": [rect([0.5, 0], [0, 70], [520, 80]),
-                                              {"type": "Image", "picture": "MenuButtonWide", "color": "#1e2a38cc"}],
-         "children": [image("Star", "StarIcon", rect([0, 0.5], [50, 2], [52, 52]), YELLOW),
-                      text("TxtTotalTime", "总时间: 0:00:0", 36, WHITE, r={"type": "RectTransform", "anchorMin": [0, 0],
-                                                                           "anchorMax": [1, 1], "anchoredPosition": [25, 0],
-                                                                           "sizeDelta": [-70, 0]})]}])
-    fields = {"type": "UIManagerLevelsC", "ListOfLevelBtns": ["Canvas/Levels/BtnLevel" + str(l) for l in range(1, 13)],
-              "TxtWorldNumber": "Canvas/TxtWorldNumber", "TxtTotalTime": "Canvas/TotalPlate/TxtTotalTime"}
-    return [camera(), {"name": manager, "components": [fields]}, ui] + loading_screens()
+        text("TxtWorldNumber", "模式 1", 56, INK, at=rect([0.5, 1], [0, -60], [600, 80])),
+        back_button("BtnBack"),
+        levels_panel("BtnLevel"),
+        panel("TotalPlate", rect([0.5, 0], [0, 70], [520, 80]), "#1e2a38cc", picture="MenuButtonWide", children=[
+            image("Star", "StarIcon", rect([0, 0.5], [50, 2], [52, 52]), YELLOW),
+            text("TxtTotalTime", "总时间: 0:00:0", 36, WHITE, at=stretch((70, 0), shift=(25, 0)))])])
+    manager = menu_manager("UIManagerLevelsC", ListOfLevelBtns=level_button_paths(12),
+                           TxtWorldNumber="Canvas/TxtWorldNumber", TxtTotalTime="Canvas/TotalPlate/TxtTotalTime")
+    return [camera(), manager, ui] + loading_screens()
 
 
 def world_chooser():
     """The earlier chooser of the per-world menus: worlds 1 to 5."""
-    manager = "MenuManager"
     tiles = []
     for w in range(1, 6):
         col, row = (w - 1) % 3, (w - 1) // 3
-        tiles.append(button("BtnWorld" + str(w), [manager + ":BtnSelectWorld:" + str(w)],
-                            rect([0.5, 0.5], [(col - 1) * 370 + (185 if row else 0), 90 - row * 170], [340, 140]),
-                            colour=WORLD_COLOURS[w - 1], picture="MenuWorldTile",
-                            children=world_badge(w) + [text("Label", "模式 " + str(w), 40, WHITE, "MiddleLeft",
-                                                            r={"type": "RectTransform", "anchorMin": [0, 0],
-                                                               "anchorMax": [1, 1], "anchoredPosition": [80, 0],
-                                                               "sizeDelta": [-170, 0]})]))
-    ui = canvas("Canvas", [title("选择模式", -60), back_button(manager + ":BtnBackPressed"),
-                           {"name": "Worlds", "components": [stretch()], "children": tiles}])
-    return [camera(), {"name": manager, "components": [{"type": "UIManager_002DWorlds"}]}, ui] + loading_screens()
+        at = rect([0.5, 0.5], [(col - 1) * 370 + (185 if row else 0), 90 - row * 170], [340, 140])
+        tiles.append(world_tile(w, "BtnSelectWorld", at))
+    ui = canvas("Canvas", [title("选择模式", -60), back_button("BtnBackPressed"),
+                           game_object("Worlds", [stretch()], tiles)])
+    return [camera(), menu_manager("UIManager_002DWorlds"), ui] + loading_screens()
 
 
 def per_world_menu(world):
-    manager = "MenuManager"
     count = LEVELS_PER_WORLD[world - 1]
-    ui = canvas("Canvas", [title("模式 " + str(world), -60), back_button(manager + ":BtnBackPressed"),
-                           levels_panel(manager + ":BtnSelectLevel", count, with_time=False)])
-    fields = {"type": "UIManager_002DWorld" + str(world),
-              "ListOfLevelBtns": ["Canvas/Levels/BtnLevel" + str(l) for l in range(1, count + 1)]}
-    return [camera(), {"name": manager, "components": [fields]}, ui] + loading_screens()
+    ui = canvas("Canvas", [title("模式 " + str(world), -60), back_button("BtnBackPressed"),
+                           levels_panel("BtnSelectLevel", count, with_time=False)])
+    manager = menu_manager("UIManager_002DWorld" + str(world), ListOfLevelBtns=level_button_paths(count))
+    return [camera(), manager, ui] + loading_screens()
 
 
 def menu_for_ad():
     # Levels carry no loading screen, so the one the HUD shows before "again" and "next" would
     # cover the next level for good; the copies here hide it on the way through.
-    return [camera("#1e2a38"), {"name": "MenuForAd", "components": [{"type": "MenuForAd"}]}] + loading_screens()
+    return [camera("#1e2a38"), game_object("MenuForAd", [component("MenuForAd")])] + loading_screens()
 
 
-if __name__ == "__main__":
-    make_pictures()
-    write_scene("MenuMain", main_menu())
-    write_scene("MenuWorlds", worlds_menu())
-    write_scene("MenuLevels", levels_menu())
-    write_scene("MenuWorldSelect", world_chooser())
+def generate(content):
+    make_pictures(content)
+    content.scene("MenuMain", main_menu())
+    content.scene("MenuWorlds", worlds_menu())
+    content.scene("MenuLevels", levels_menu())
+    content.scene("MenuWorldSelect", world_chooser())
     for w in range(1, 6):
-        write_scene("MenuWorld" + str(w), per_world_menu(w))
-    write_scene("MenuForAd", menu_for_ad())
-    with open(os.path.join(SCENES, "build.json"), "w", encoding="utf-8") as f:
-        json.dump({"scenes": ["MenuMain", "MenuWorlds", "MenuLevels", "MenuForAd", "MenuWorldSelect"] +
-                   ["MenuWorld" + str(w) for w in range(1, 6)]}, f)
-        f.write("\n")
+        content.scene("MenuWorld" + str(w), per_world_menu(w))
+    content.scene("MenuForAd", menu_for_ad())
+    content.build_list(["MenuMain", "MenuWorlds", "MenuLevels", "MenuForAd", "MenuWorldSelect"] +
+                       ["MenuWorld" + str(w) for w in range(1, 6)])

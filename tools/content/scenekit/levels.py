@@ -1,0 +1,113 @@
+"""Level pieces: the objects every level shares (camera, level manager, HUD, terrain, goal) and
+the scenery props that levels place (blocks, docks, pushers).
+
+A level is a short description handed to `level`; the props draw their own pictures, named
+after the level so that two levels' blocks of one name keep their own sizes.
+"""
+from dataclasses import dataclass
+
+from .scene import component, game_object, prefab_instance
+
+SKY = "#8fd3f4"
+EARTH = "#8d5a2b"
+GRASS = "#5fb84a"
+STONE = "#9a9a9aff"
+DOCK = "#a58a6aff"
+LEDGE = "#8c8c8cff"
+
+
+@dataclass
+class Block:
+    """A static block of scenery that things stand on (a dock, a ledge, a chute)."""
+    name: str
+    pos: tuple
+    size: tuple
+    colour: str = STONE
+    rotation: float = 0.0
+    friction: float = 0.8
+
+    def build(self, content, level_tag):
+        picture = f"Block{level_tag}_{self.name}"
+        w, h = self.size
+        content.picture(picture, [
+            {"type": "rect", "center": [0, 0], "size": [w, h], "color": self.colour},
+            {"type": "stroke", "points": [[-w / 2, h / 2], [w / 2, h / 2], [w / 2, -h / 2], [-w / 2, -h / 2]],
+             "width": 0.08, "color": "#00000040", "closed": True}])
+        return game_object(self.name, [component("BoxCollider2D", size=[w, h], friction=self.friction),
+                                       component("SpriteRenderer", sprite=picture, sortingOrder=-5)],
+                           position=self.pos, rotation=self.rotation)
+
+
+def dock(top, left, right, name="Dock", friction=0.8):
+    """A loading dock: a platform whose right edge overhangs the road at height `top`."""
+    return Block(name, ((left + right) / 2, top / 2), (right - left, top), DOCK, friction=friction)
+
+
+@dataclass
+class Pusher:
+    """A loose wooden beam a vehicle shoves ahead of it: bumpers ride higher than low cargo."""
+    name: str
+    pos: tuple
+    size: tuple = (1.0, 1.0)
+
+    PICTURE = "PusherBeam"
+
+    def build(self, content, level_tag):
+        content.picture(self.PICTURE, [
+            {"type": "rect", "center": [0, 0], "size": [1, 1], "color": "#b07a3cff"},
+            {"type": "stroke", "points": [[-0.5, 0.2], [0.5, 0.2]], "width": 0.05, "color": "#7a4f22ff"},
+            {"type": "stroke", "points": [[-0.5, -0.2], [0.5, -0.2]], "width": 0.05, "color": "#7a4f22ff"},
+            {"type": "stroke", "points": [[-0.5, 0.5], [0.5, 0.5], [0.5, -0.5], [-0.5, -0.5]], "width": 0.06,
+             "color": "#5a3a18ff", "closed": True}])
+        return game_object(self.name, [component("Rigidbody2D"),
+                                       component("BoxCollider2D", size=[1, 1], density=12, friction=0.3),
+                                       component("SpriteRenderer", sprite=self.PICTURE)],
+                           position=self.pos, scale=self.size)
+
+
+def terrain_picture(content, name, points, depth=-30.0):
+    """The ground under a terrain line: earth down to `depth`, a grass strip on top."""
+    fill = [list(p) for p in points] + [[points[-1][0], depth], [points[0][0], depth]]
+    content.picture(name, [{"type": "polygon", "points": fill, "color": EARTH + "ff"},
+                           {"type": "stroke", "points": [list(p) for p in points], "width": 0.35,
+                            "color": GRASS + "ff"}])
+
+
+def goal_flag(content):
+    content.picture("GoalFlag", [{"type": "rect", "center": [0, 0], "size": [6, 4], "color": "#ffd23f30"},
+                                 {"type": "rect", "center": [2.6, 1.0], "size": [0.15, 6.0], "color": "#5a4632ff"},
+                                 {"type": "polygon", "points": [[2.7, 3.9], [4.4, 3.4], [2.7, 2.9]],
+                                  "color": "#e8412cff"}])
+
+
+def level(content, world, number, terrain, vehicles, items, goal, first=None, props=()):
+    """Writes scene `world-number`.
+
+    vehicles and items: (prefab, name, position); the first vehicle (or `first`) starts under
+    the player's control. goal: (centre, size, name of the vehicle that must reach it).
+    props: Blocks, Pushers and anything else with build(content, level_tag).
+    """
+    tag = f"{world}_{number}"
+    terrain_name = "Terrain" + tag
+    terrain_picture(content, terrain_name, terrain)
+    goal_flag(content)
+    car_names = [v[1] for v in vehicles]
+    start_x, start_y = vehicles[0][2]
+    objects = [
+        game_object("Main Camera", [component("Camera", orthographicSize=9.5, backgroundColor=SKY),
+                                    component("CameraScript")], position=(start_x, start_y + 2)),
+        game_object("LapTimeManager", [component(
+            "LapTimeManagerScript", WorldNumber=world, LevelNumber=number, ListOfActiveCarObjects=car_names,
+            CurrentlyActiveAndInputEnabledCar=first or car_names[0], ListOfActiveItemObjects=[i[1] for i in items])]),
+        prefab_instance("HUD", "TouchManager"),
+        game_object("Terrain", [component("EdgeCollider2D", points=[list(p) for p in terrain], friction=0.9),
+                                component("SpriteRenderer", sprite=terrain_name, sortingOrder=-10)]),
+    ]
+    objects += [prop.build(content, tag) for prop in props]
+    objects += [prefab_instance(prefab, name, pos) for prefab, name, pos in vehicles + items]
+    centre, size, goal_vehicle = goal
+    objects.append(game_object("Goal", [component("BoxCollider2D", size=list(size), isTrigger=True),
+                                        component("GoalScript", scriptForGoalTriggerGO=goal_vehicle),
+                                        component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
+                               position=centre))
+    content.scene(f"{world}-{number}", objects)
