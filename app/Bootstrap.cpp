@@ -24,9 +24,6 @@
 namespace app {
 
 void Bootstrap::RegisterComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();

@@ -8,9 +8,6 @@ namespace engine {
 
 void RegisterAudioComponents() {
     // Registering twice would replace types that live components still point at.
-    static bool done = false;
-    if (done) return;
-    done = true;
     ComponentRegistry& registry = ComponentRegistry::Instance();
     registry.Register<MusicSource>("MusicSource");
     registry.Register<EffectSource>("EffectSource");

@@ -1,10 +1,24 @@
 #include "engine/core/ComponentRegistry.h"
 
+#include "engine/core/Log.h"
+
+#include <cassert>
+
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;
+}
+
+ComponentType* ComponentRegistry::Taken(const std::string& name, std::type_index cpp) {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    if (cppOf_.at(name) != cpp) {
+        assert(false && "a component name registered for two C++ types");
+        Log::Write("ComponentRegistry: \"" + name + "\" is already registered for another type; kept as it was");
+    }
+    return it->second.get();
 }
 
 void ComponentRegistry::Alias(const std::string& alias, const std::string& name) {

@@ -17,8 +17,13 @@ public:
 
     /// Registers C under `name`; C declares its fields in `static void Declare(TypeBuilder<C>&)`
     /// when it has any. A base registered earlier passes its fields on with `Base`.
+    ///
+    /// Registering the same C under the same name again returns the type registered first, so
+    /// every registration list may run more than once (tests, tools). A name never changes its
+    /// type once taken: live components point at it.
     template <class C>
     ComponentType& Register(const std::string& name, const ComponentType* base = nullptr) {
+        if (ComponentType* taken = Taken(name, std::type_index(typeid(C)))) return *taken;
         auto type = std::make_unique<ComponentType>(
             name, [] { return std::unique_ptr<Component>(new C()); },
             [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; });
@@ -26,7 +31,9 @@ public:
         TypeBuilder<C> builder(*type);
         if constexpr (requires { C::Declare(builder); }) C::Declare(builder);
         ComponentType& ref = *type;
-        byCpp_[std::type_index(typeid(C))] = &ref;
+        // A C++ type under several names answers FindFor with its first one.
+        byCpp_.emplace(std::type_index(typeid(C)), &ref);
+        cppOf_.emplace(name, std::type_index(typeid(C)));
         byName_[name] = std::move(type);
         return ref;
     }
@@ -42,7 +49,12 @@ public:
     const ComponentType* FindFor(const Component& c) const;
 
 private:
+    /// The type already under `name`, or null when the name is free. A name taken by another
+    /// C++ type is a programming error: asserted, logged, and the first type kept.
+    ComponentType* Taken(const std::string& name, std::type_index cpp);
+
     std::map<std::string, std::unique_ptr<ComponentType>> byName_;
+    std::map<std::string, std::type_index> cppOf_;
     std::map<std::string, const ComponentType*> aliases_;
     std::map<std::type_index, const ComponentType*> byCpp_;
 };

@@ -14,7 +14,6 @@ namespace engine {
 
 void RegisterPhysicsComponents() {
     ComponentRegistry& r = ComponentRegistry::Instance();
-    if (r.Find<Rigidbody2D>()) return;
     r.Register<Rigidbody2D>("Rigidbody2D");
     r.Register<BoxCollider2D>("BoxCollider2D");
     r.Register<CircleCollider2D>("CircleCollider2D");

@@ -11,9 +11,6 @@ namespace engine {
 
 void RegisterRenderComponents() {
     // Registering again would replace types that live components still point at.
-    static bool done = false;
-    if (done) return;
-    done = true;
     ComponentRegistry& registry = ComponentRegistry::Instance();
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");

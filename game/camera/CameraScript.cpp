@@ -5,9 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "game/controls/TouchManagerScript.h"
 #include "game/level/LapTimeManagerScript.h"
-#include "game/vehicles/BaseCarScript.h"
+#include "game/level/LevelVehicle.h"
 
 namespace game {
 
@@ -45,7 +44,14 @@ float CameraScript::CraneHeightFloor(int world, int level) {
 void CameraScript::Awake() {
     engine::GameObject* manager = engine::Engine::Current().Find("LapTimeManager", true);
     LapTimeManager = manager ? manager->GetComponent<LapTimeManagerScript>() : nullptr;
-    if (!LapTimeManager) engine::Log::Write("CameraScript: no LapTimeManager in the scene; the camera only follows");
+    if (LapTimeManager)
+        LapTimeManager->ScriptForCamera = this;
+    else
+        engine::Log::Write("CameraScript: no LapTimeManager in the scene; the camera only follows");
+}
+
+void CameraScript::OnLevelStart(LapTimeManagerScript& level) {
+    if (level.CurrentlyActiveAndInputEnabledCar) InitCamera(*level.CurrentlyActiveAndInputEnabledCar);
 }
 
 void CameraScript::Start() {
@@ -107,10 +113,10 @@ void CameraScript::ShakeStep(float dt) {
         ShakeTime -= dt * DecreaseFactor;
         return;
     }
-    // Repeated every frame after the shake; the HUD opens its fail dialog only once.
+    // Repeated every frame after the shake; the level announces its failure only once.
     ShakeTime = 0.0f;
     transform().SetLocalPosition(OriginalPos);
-    if (LapTimeManager && LapTimeManager->TouchManager) LapTimeManager->TouchManager->LoadFailDlg();
+    if (LapTimeManager) LapTimeManager->FailLevel();
 }
 
 void CameraScript::FollowStep(float dt) {
@@ -125,7 +131,7 @@ void CameraScript::FollowStep(float dt) {
 
 float CameraScript::WantedHeight(float cameraY, float targetY) const {
     float wanted = targetY + DistanceY;
-    const BaseCarScript* active = LapTimeManager ? LapTimeManager->CurrentlyActiveAndInputEnabledCarScript : nullptr;
+    const LevelVehicle* active = LapTimeManager ? LapTimeManager->CurrentlyActiveAndInputEnabledCarScript : nullptr;
     if (!active) return wanted;
     const int world = LapTimeManager->WorldNumber;
     const int level = LapTimeManager->LevelNumber;

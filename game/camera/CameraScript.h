@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Vec2.h"
+#include "game/level/LevelListener.h"
 
 #include <random>
 
@@ -16,8 +17,8 @@ class LapTimeManagerScript;
 
 /// The level camera on "Main Camera": glides after the active vehicle's camera target with the
 /// framing the HUD sets, keeps the crane above a per-level height floor, and on a crash shakes
-/// and then opens the HUD's fail dialog. Lengths in world units, rates per second.
-class CameraScript : public engine::Component {
+/// and then fails the level. Lengths in world units, rates per second.
+class CameraScript : public engine::Component, public LevelListener {
 public:
     /// Found at creation through the object name "LapTimeManager".
     LapTimeManagerScript* LapTimeManager = nullptr;
@@ -45,12 +46,16 @@ public:
     void InitCamera(engine::GameObject& car);
     /// Stores target and framing; the next frames glide there.
     void SetCamera(engine::GameObject* target, float size, float distX, float distY);
-    /// Starts (or restarts) the crash shake; its end opens the fail dialog.
+    /// Starts (or restarts) the crash shake; its end fails the level.
     void Shake();
 
     /// The crane's lowest camera height in a level (world units).
     static float CraneHeightFloor(int world, int level);
 
+    /// Level start: the camera goes to the first vehicle.
+    void OnLevelStart(LapTimeManagerScript& level) override;
+
+    /// Finds the level manager and makes itself known to it as its camera.
     void Awake() override;
     void Start() override;
     void LateUpdate() override;

@@ -2,9 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/controls/LevelTimer.h"
 #include "game/controls/TouchManagerScript.h"
+#include "game/controls/VehicleControlPanel.h"
 #include "game/level/LapTimeManagerScript.h"
-#include "game/vehicles/BaseCarScript.h"
+#include "game/level/LevelVehicle.h"
 
 #include <algorithm>
 #include <string>
@@ -13,14 +15,14 @@ namespace game {
 
 struct KeyboardControls::Binding {
     const char* key;
-    engine::GameObject* TouchManagerScript::*button;
-    void (TouchManagerScript::*press)();
-    void (TouchManagerScript::*release)();
+    engine::GameObject* VehicleControlPanel::*button;
+    void (VehicleControlPanel::*press)();
+    void (VehicleControlPanel::*release)();
 };
 
 namespace {
 
-using T = TouchManagerScript;
+using T = VehicleControlPanel;
 const char* const kSlotKeys[] = {"1", "2", "3", "4"};
 const char* const kAllGameKeys[] = {"tab", "escape", "p", "i", "1", "2", "3", "4"};
 
@@ -54,7 +56,7 @@ void KeyboardControls::Awake() {
 }
 
 void KeyboardControls::Update() {
-    if (!hud_) return;
+    if (!hud_ || !hud_->HasAllParts()) return;
     const engine::Input& input = engine::Engine::Current().GetInput();
     const bool anyKey = std::any_of(Bindings().begin(), Bindings().end(), [&](const Binding& b) { return input.GetKeyDown(b.key); }) ||
                         std::any_of(std::begin(kAllGameKeys), std::end(kAllGameKeys), [&](const char* k) { return input.GetKeyDown(k); });
@@ -67,16 +69,17 @@ void KeyboardControls::Update() {
 void KeyboardControls::UpdateControlKeys() {
     const engine::Input& input = engine::Engine::Current().GetInput();
     const auto& bindings = Bindings();
+    VehicleControlPanel& panel = hud_->VehicleControls();
     for (size_t i = 0; i < bindings.size(); ++i) {
         const Binding& b = bindings[i];
         if (pressed_[i] && input.GetKeyUp(b.key)) {
             pressed_[i] = false;
-            (hud_->*b.release)();
+            (panel.*b.release)();
         }
-        const engine::GameObject* button = hud_->*b.button;
+        const engine::GameObject* button = panel.*b.button;
         if (!pressed_[i] && input.GetKeyDown(b.key) && button && button->ActiveInHierarchy()) {
             pressed_[i] = true;
-            (hud_->*b.press)();
+            (panel.*b.press)();
         }
     }
 }

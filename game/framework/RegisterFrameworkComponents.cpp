@@ -1,58 +1,17 @@
 #include "game/framework/RegisterFrameworkComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/audio/Jukebox.h"
-#include "game/audio/JukeboxC.h"
 #include "game/framework/LocalText.h"
 #include "game/framework/LocalText2.h"
 #include "game/framework/ObjectPool.h"
-#include "game/menus/LoadingScreen.h"
-#include "game/menus/LoadingScreenC.h"
-#include "game/publisher/ADVideoLock.h"
-#include "game/publisher/Add30AD.h"
-#include "game/publisher/AddADManager.h"
-#include "game/publisher/AdNetworkSetup.h"
-#include "game/publisher/Ads.h"
-#include "game/publisher/ButtonOpenAD.h"
-#include "game/publisher/Consent.h"
-#include "game/publisher/Consent2.h"
-#include "game/publisher/EmailManager.h"
-#include "game/publisher/Interstitial.h"
-#include "game/publisher/InterstitialAndRating.h"
-#include "game/publisher/JumpSceneOpenAD.h"
-#include "game/publisher/MoreGameManager.h"
-#include "game/publisher/PolicyManager.h"
-#include "game/publisher/RatingScreen.h"
-#include "game/publisher/ZhuxiaoManager.h"
 
 namespace game {
 
 void RegisterFrameworkComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<ObjectPool>("ObjectPool");
-    registry.Register<LoadingScreen>("LoadingScreen");
-    registry.Register<LoadingScreenC>("LoadingScreenC");
-    registry.Register<InterstitialAndRating>("InterstitialAndRating");
-    registry.Register<Ads>("Ads");
-    registry.Register<Interstitial>("Interstitial");
-    registry.Register<RatingScreen>("RatingScreen");
-    // Music, localization and the publisher's rewards, consent forms and host panels.
-    registry.Register<Jukebox>("Jukebox");
-    registry.Register<JukeboxC>("JukeboxC");
     registry.Register<LocalText>("LocalText");
     registry.Register<LocalText2>("LocalText2");
-    registry.Register<ADVideoLock>("ADVideoLock");
-    registry.Register<Add30AD>("Add30AD");
-    registry.Register<AddADManager>("AddADManager");
-    registry.Register<AdNetworkSetup>("AdNetworkSetup");
-    registry.Register<ButtonOpenAD>("ButtonOpenAD");
-    registry.Register<JumpSceneOpenAD>("JumpSceneOpenAD");
-    registry.Register<Consent>("Consent");
-    registry.Register<Consent2>("Consent2");
-    registry.Register<EmailManager>("EmailManager");
-    registry.Register<MoreGameManager>("MoreGameManager");
-    registry.Register<PolicyManager>("PolicyManager");
-    registry.Register<ZhuxiaoManager>("ZhuxiaoManager");
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// Registers the framework, publisher and loading-screen components for scene files.
+/// Registers the framework's components (object pool, localized texts) for scene files.
 void RegisterFrameworkComponents();
 
 }  // namespace game

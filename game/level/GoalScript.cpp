@@ -4,22 +4,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
-#include "game/controls/TouchManagerScript.h"
 #include "game/level/GoalRuleTable.h"
 #include "game/level/LapTimeManagerScript.h"
 #include "game/level/LevelTable.h"
-#include "game/vehicles/BaseCarScript.h"
+#include "game/level/LevelVehicle.h"
 
 namespace game {
 
 namespace {
 
 // A vehicle's colliders sit on its parts (chassis, wheels, load bed) below its object.
-bool BelongsTo(const engine::Collider2D& collider, const BaseCarScript* car) {
+bool BelongsTo(const engine::Collider2D& collider, const LevelVehicle* car) {
     return car && collider.gameObject().IsDescendantOf(car->gameObject());
 }
 
-bool HoldsNothing(const BaseCarScript* car) { return car && !car->ItemIsGrabbed; }
+bool HoldsNothing(const LevelVehicle* car) { return car && !car->ItemIsGrabbed; }
 
 }  // namespace
 
@@ -125,10 +124,7 @@ void GoalScript::CompleteLevel() {
     LevelCompleted = true;
     engine::Log::Write("GoalScript: level " +
                        LevelTable::SceneName(LapTimeManager->WorldNumber, LapTimeManager->LevelNumber) + " completed");
-    if (LapTimeManager->TouchManager)
-        LapTimeManager->TouchManager->LoadGoalDlg();
-    else
-        engine::Log::Write("GoalScript: the goal is reached but there is no HUD to show it");
+    LapTimeManager->CompleteLevel();
 }
 
 }  // namespace game

@@ -9,11 +9,11 @@ class Collider2D;
 
 namespace game {
 
-class BaseCarScript;
 class LapTimeManagerScript;
+class LevelVehicle;
 
 /// The level's goal: tests the level's rule (GoalRuleTable) and, the first time it holds,
-/// opens the goal dialog. Goal-area rules run from the stay reports of the trigger region on
+/// completes the level through the level manager. Goal-area rules run from the stay reports of the trigger region on
 /// this object; the outline rules run every frame.
 class GoalScript : public engine::Component {
 public:
@@ -22,11 +22,11 @@ public:
     /// The goal has been reached; no rule runs again.
     bool LevelCompleted = false;
     /// The goal vehicle (scene data).
-    BaseCarScript* scriptForGoalTriggerGO = nullptr;
+    LevelVehicle* scriptForGoalTriggerGO = nullptr;
     /// Further vehicles of the two- and three-load-area rules and of world 8, level 12.
-    BaseCarScript* scriptForGoalTriggerGO1 = nullptr;
-    BaseCarScript* scriptForGoalTriggerGO2 = nullptr;
-    BaseCarScript* scriptForGoalTriggerGO3 = nullptr;
+    LevelVehicle* scriptForGoalTriggerGO1 = nullptr;
+    LevelVehicle* scriptForGoalTriggerGO2 = nullptr;
+    LevelVehicle* scriptForGoalTriggerGO3 = nullptr;
 
     static void Declare(engine::TypeBuilder<GoalScript>& t);
 

@@ -7,11 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "game/camera/CameraScript.h"
-#include "game/controls/TouchManagerScript.h"
 #include "game/level/BaseItemScript.h"
+#include "game/level/LevelListener.h"
+#include "game/level/LevelVehicle.h"
 #include "game/publisher/InterstitialAndRating.h"
-#include "game/vehicles/BaseCarScript.h"
 
 #include <algorithm>
 
@@ -22,11 +21,8 @@ namespace {
 // Levels play a little slower than real time.
 constexpr float kLevelTimeScale = 0.8f;
 
-template <class C>
-C* FindComponentOn(const engine::Scene& scene, const std::string& objectName) {
-    engine::GameObject* object = scene.Find(objectName);
-    return object ? object->GetComponent<C>() : nullptr;
-}
+// The camera hears of the level start before the HUD frames it.
+constexpr const char* kListenerObjects[] = {"Main Camera", "TouchManager"};
 
 }  // namespace
 
@@ -43,11 +39,6 @@ void LapTimeManagerScript::Declare(engine::TypeBuilder<LapTimeManagerScript>& t)
 void LapTimeManagerScript::Awake() {
     InterstitialAndRating::HideBanner();
     engine::Time::setTimeScale(kLevelTimeScale);
-    const engine::Scene& scene = gameObject().GetScene();
-    ScriptForCamera = FindComponentOn<CameraScript>(scene, "Main Camera");
-    TouchManager = FindComponentOn<TouchManagerScript>(scene, "TouchManager");
-    if (!ScriptForCamera) engine::Log::Write("LapTimeManagerScript: no CameraScript on \"Main Camera\"");
-    if (!TouchManager) engine::Log::Write("LapTimeManagerScript: no TouchManagerScript on \"TouchManager\"");
     arrOfMaxNumberOfLevelsInWorld = LevelTable::kLevelsPerWorld;
     layerItem = engine::Layers::NameToLayer("Item");
 }
@@ -64,12 +55,12 @@ void LapTimeManagerScript::InitializeLevel() {
     if (levelInitialized_) return;
     levelInitialized_ = true;
     for (engine::GameObject* car : ListOfActiveCarObjects) {
-        BaseCarScript* script = car ? car->GetComponent<BaseCarScript>() : nullptr;
+        LevelVehicle* script = car ? car->GetComponent<LevelVehicle>() : nullptr;
         if (!script) engine::Log::Write("LapTimeManagerScript: a listed vehicle carries no BaseCarScript");
         ListOfActiveCarScripts.push_back(script);
     }
     CurrentlyActiveAndInputEnabledCarScript =
-        CurrentlyActiveAndInputEnabledCar ? CurrentlyActiveAndInputEnabledCar->GetComponent<BaseCarScript>() : nullptr;
+        CurrentlyActiveAndInputEnabledCar ? CurrentlyActiveAndInputEnabledCar->GetComponent<LevelVehicle>() : nullptr;
     for (engine::GameObject* item : ListOfActiveItemObjects) {
         BaseItemScript* script = item ? item->GetComponent<BaseItemScript>() : nullptr;
         if (!script) {
@@ -79,26 +70,39 @@ void LapTimeManagerScript::InitializeLevel() {
         }
         ListOfActiveItemScripts.push_back(script);
     }
-    for (BaseCarScript* car : ListOfActiveCarScripts) {
-        engine::GameObject* button = nullptr;
-        if (car && TouchManager && car->Id >= 0 && car->Id < static_cast<int>(TouchManager->ListOfCarBtns.size()))
-            button = TouchManager->ListOfCarBtns[car->Id];
-        if (button)
-            button->SetActive(true);
-        else
-            engine::Log::Write("LapTimeManagerScript: no car button for a listed vehicle");
-        ListOfActiveCarBtnObjects.push_back(button);
-    }
-    if (ScriptForCamera && CurrentlyActiveAndInputEnabledCar) ScriptForCamera->InitCamera(*CurrentlyActiveAndInputEnabledCar);
-    if (TouchManager && CurrentlyActiveAndInputEnabledCarScript)
-        TouchManager->SetInputButtonsAndSetCamera(CurrentlyActiveAndInputEnabledCarScript->Id);
-    else
+    // One slot per vehicle, kept parallel even in a scene without a HUD; the HUD fills in its
+    // car buttons when it hears of the level start.
+    ListOfActiveCarBtnObjects.resize(ListOfActiveCarScripts.size(), nullptr);
+    if (!CurrentlyActiveAndInputEnabledCarScript)
         engine::Log::Write("LapTimeManagerScript: no first vehicle to hand the controls to");
+    Announce([this](LevelListener& listener) { listener.OnLevelStart(*this); });
 }
 
 void LapTimeManagerScript::SetAllCarInputEnablesFalse() {
-    for (BaseCarScript* car : ListOfActiveCarScripts)
+    for (LevelVehicle* car : ListOfActiveCarScripts)
         if (car) car->InputEnabled = false;
+}
+
+void LapTimeManagerScript::CompleteLevel() {
+    LevelCompleted = true;
+    Announce([](LevelListener& listener) { listener.OnLevelCompleted(); });
+}
+
+void LapTimeManagerScript::FailLevel() {
+    if (LevelFailed) return;
+    LevelFailed = true;
+    Announce([](LevelListener& listener) { listener.OnLevelFailed(); });
+}
+
+void LapTimeManagerScript::ShowPrompt(const std::string& text, bool pointAtDestroyButton) {
+    Announce([&](LevelListener& listener) { listener.OnPrompt(text, pointAtDestroyButton); });
+}
+
+void LapTimeManagerScript::Announce(const std::function<void(LevelListener&)>& hook) const {
+    const engine::Scene& scene = gameObject().GetScene();
+    for (const char* name : kListenerObjects)
+        if (engine::GameObject* object = scene.Find(name))
+            for (LevelListener* listener : object->GetComponents<LevelListener>()) hook(*listener);
 }
 
 bool LapTimeManagerScript::CheckIfAllBooleanVariablesAreTrueInAList(const std::vector<bool>& list) {

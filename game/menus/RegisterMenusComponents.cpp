@@ -1,6 +1,8 @@
 #include "game/menus/RegisterMenusComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/menus/LoadingScreen.h"
+#include "game/menus/LoadingScreenC.h"
 #include "game/menus/MenuForAd.h"
 #include "game/menus/ReturnHome.h"
 #include "game/menus/UIManagerMain.h"
@@ -22,6 +24,8 @@ namespace game {
 
 void RegisterMenusComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<LoadingScreen>("LoadingScreen");
+    registry.Register<LoadingScreenC>("LoadingScreenC");
     registry.Register<UIManagerWorldsC>("UIManagerWorldsC");
     registry.Register<UIManagerWorlds>("UIManagerWorlds");
     registry.Register<UIManagerLevelsC>("UIManagerLevelsC");

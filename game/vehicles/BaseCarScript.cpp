@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/controls/TouchManagerScript.h"
+#include "game/level/ControlState.h"
 #include "game/level/LapTimeManagerScript.h"
 
 #include <algorithm>
@@ -79,8 +79,7 @@ void BaseCarScript::LockWheels(bool locked) {
 }
 
 void BaseCarScript::DisableAllMovements() {
-    const TouchManagerScript* hud = Hud();
-    if (hud && hud->LevelCompleted)
+    if (LapTimeManager && LapTimeManager->LevelCompleted)
         SlowDown(BrakeForce);
     else
         LockWheels(true);
@@ -95,30 +94,30 @@ void BaseCarScript::LoadAreaExit(engine::Collider2D& other) {
 }
 
 bool BaseCarScript::DriveStep(DriveFlags flags) {
-    TouchManagerScript* hud = Hud();
-    if (!InputEnabled || !hud) {
+    const ControlState* controls = Controls();
+    if (!InputEnabled || !controls) {
         DisableAllMovements();
         return false;
     }
-    flags.Left = hud->BtnLeftTouched;
-    flags.Right = hud->BtnRightTouched;
-    if (flags.Handbrake) *flags.Handbrake = hud->BtnHandbrakeTouched;
-    const bool hasHandbrake = flags.TouchIdCheckHandbrake != nullptr;
+    flags.Left = controls->BtnLeftTouched;
+    flags.Right = controls->BtnRightTouched;
+    if (flags.Handbrake) flags.Handbrake->Flag = controls->BtnHandbrakeTouched;
+    const bool hasHandbrake = flags.Handbrake && flags.Handbrake->TouchIdCheck;
 
-    if (hasHandbrake && *flags.Handbrake && hud->TouchIdHandbrake != *flags.TouchIdCheckHandbrake)
-        ToggleHandbrake(*hud, *flags.TouchIdCheckHandbrake);
+    if (hasHandbrake && flags.Handbrake->Flag && controls->TouchIdHandbrake != *flags.Handbrake->TouchIdCheck)
+        ToggleHandbrake(controls->TouchIdHandbrake, *flags.Handbrake->TouchIdCheck);
 
     // A drive press while the handbrake is on only releases it; the wheels stay frozen until
     // the next torque step frees them.
     if (flags.Left) {
         if (hasHandbrake && HandbrakeIsOn)
-            ReleaseHandbrakeForDrive(*hud);
+            HandbrakeIsOn = false;
         else if (ChassisVelocityX() > -TopSpeed)
             AddTorqueToWheels(Torque);
     }
     if (flags.Right) {
         if (hasHandbrake && HandbrakeIsOn)
-            ReleaseHandbrakeForDrive(*hud);
+            HandbrakeIsOn = false;
         else if (ChassisVelocityX() < TopSpeed)
             AddTorqueToWheels(-Torque);
     }
@@ -126,7 +125,7 @@ bool BaseCarScript::DriveStep(DriveFlags flags) {
     return true;
 }
 
-void BaseCarScript::ToggleHandbrake(TouchManagerScript& hud, int& touchIdCheck) {
+void BaseCarScript::ToggleHandbrake(int touchIdHandbrake, int& touchIdCheck) {
     if (HandbrakeIsOn) {
         HandbrakeIsOn = false;
         LockWheels(false);
@@ -135,13 +134,7 @@ void BaseCarScript::ToggleHandbrake(TouchManagerScript& hud, int& touchIdCheck) 
         HandbrakeIsOn = true;
         LockWheels(true);
     }
-    hud.SetHandbrakeSourceImage(*this);
-    touchIdCheck = hud.TouchIdHandbrake;
-}
-
-void BaseCarScript::ReleaseHandbrakeForDrive(TouchManagerScript& hud) {
-    HandbrakeIsOn = false;
-    hud.SetHandbrakeSourceImage(*this);
+    touchIdCheck = touchIdHandbrake;
 }
 
 void BaseCarScript::SetCenterOfMassFromMarker() {
@@ -165,16 +158,14 @@ const LevelTuning* BaseCarScript::ApplyLevelTuning(std::span<const LevelTuning> 
 }
 
 void BaseCarScript::ShowTaskPrompts(std::span<const TaskPrompt> table) {
-    TouchManagerScript* hud = Hud();
-    if (!hud) return;
+    if (!LapTimeManager) return;
     for (const TaskPrompt& row : table) {
         if (!IsCurrentLevel(row.World, row.Levels)) continue;
         if (!LapTimeManager->CheckIfAllItemsAreInsideThisCarsCheckingCollider(Id)) return;
-        bool& latch = row.Phase == PromptPhase::Phase1 ? hud->Phase1 : hud->Phase2;
+        bool& latch = row.Phase == PromptPhase::Phase1 ? LapTimeManager->Phase1 : LapTimeManager->Phase2;
         if (latch) return;
         latch = true;
-        hud->LoadProperDlgWithText(row.Text);
-        if (row.ShowDestroyBtnArrow) hud->ShowDestroyBtnArrowAnim(true);
+        LapTimeManager->ShowPrompt(row.Text, row.ShowDestroyBtnArrow);
         return;
     }
 }
@@ -184,7 +175,7 @@ void BaseCarScript::MoveRimToWheel(engine::GameObject* rim, size_t wheel) const 
     rim->transform.SetPosition(Wheels[wheel]->transform.Position());
 }
 
-TouchManagerScript* BaseCarScript::Hud() const { return LapTimeManager ? LapTimeManager->TouchManager : nullptr; }
+const ControlState* BaseCarScript::Controls() const { return LapTimeManager ? &LapTimeManager->Controls : nullptr; }
 
 float BaseCarScript::ChassisVelocityX() const { return rb ? rb->velocity().x : 0.0f; }
 

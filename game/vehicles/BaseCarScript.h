@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
+#include "game/level/LevelVehicle.h"
 #include "game/vehicles/LevelTuning.h"
 #include "game/vehicles/TaskPrompt.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,8 +17,8 @@ class Rigidbody2D;
 
 namespace game {
 
+struct ControlState;
 class LapTimeManagerScript;
-class TouchManagerScript;
 
 /// The base of every vehicle: chassis, wheels, drive numbers and the patterns all vehicles
 /// share (drive step, handbrake toggle, load-area trigger, task prompts, level-start tuning,
@@ -25,19 +26,15 @@ class TouchManagerScript;
 ///
 /// Signs: a positive wheel torque turns the wheels counter-clockwise and drives the vehicle
 /// left (toward negative x). Angular velocities are in degrees per second.
-class BaseCarScript : public engine::Component {
+class BaseCarScript : public LevelVehicle {
 public:
     /// Wheels spinning this fast (degrees per second, either way) get no more drive torque.
     static constexpr float kMaxWheelSpin = 1200.0f;
 
     /// The level manager, found by the object name "LapTimeManager" when the vehicle is created.
     LapTimeManagerScript* LapTimeManager = nullptr;
-    /// Vehicle id: the car button's slot (0..26); the trailer carries 27.
-    int Id = 0;
     /// The chassis; its body is cached in `rb`.
     engine::GameObject* Car = nullptr;
-    /// What the level camera follows.
-    engine::GameObject* CameraTarget = nullptr;
     /// Marker whose local position becomes the chassis body's centre of mass at level start.
     engine::GameObject* CenterOfMass = nullptr;
     /// Wheel objects with their own bodies: 0 front, 1 rear (or middle), 2 rear of three axles.
@@ -48,10 +45,6 @@ public:
     float Torque = 0.0f;
     /// Factor (below 1) applied to wheel spin each step when no drive button is held.
     float BrakeForce = 0.0f;
-    /// True only for the vehicle the player drives.
-    bool InputEnabled = false;
-    bool ItemIsGrabbed = false;
-    bool HandbrakeIsOn = false;
     /// The chassis body, cached from `Car`.
     engine::Rigidbody2D* rb = nullptr;
 
@@ -77,13 +70,18 @@ public:
     void LoadAreaExit(engine::Collider2D& other);
 
 protected:
-    /// Where a driving class keeps its copies of the HUD's drive flags. `Handbrake` is null for
-    /// classes without that field; `TouchIdCheckHandbrake` is null for classes that never toggle.
+    /// A driving class's copy of the handbrake flag, with the press counter it last toggled
+    /// at; a class without `TouchIdCheck` copies the flag but never toggles.
+    struct HandbrakeFields {
+        bool& Flag;
+        int* TouchIdCheck = nullptr;
+    };
+    /// Where a driving class keeps its copies of the drive flags; `Handbrake` is empty for
+    /// classes without that field.
     struct DriveFlags {
         bool& Left;
         bool& Right;
-        bool* Handbrake = nullptr;
-        int* TouchIdCheckHandbrake = nullptr;
+        std::optional<HandbrakeFields> Handbrake{};
     };
 
     /// The per-physics-step drive: an inactive vehicle runs DisableAllMovements and the call
@@ -104,14 +102,13 @@ protected:
     /// Puts a rim picture on the world position of wheel `wheel`.
     void MoveRimToWheel(engine::GameObject* rim, size_t wheel) const;
 
-    /// The HUD, through the level manager; null when either is missing.
-    TouchManagerScript* Hud() const;
+    /// The level's control state; null without a level manager.
+    const ControlState* Controls() const;
     /// Horizontal chassis velocity (world units per second); 0 without a body.
     float ChassisVelocityX() const;
 
 private:
-    void ToggleHandbrake(TouchManagerScript& hud, int& touchIdCheck);
-    void ReleaseHandbrakeForDrive(TouchManagerScript& hud);
+    void ToggleHandbrake(int touchIdHandbrake, int& touchIdCheck);
     void AddDriveTorque(float torque);
     bool IsCurrentLevel(int world, std::span<const int> levels) const;
 };

@@ -1,10 +1,5 @@
 #include "game/vehicles/BigTruckFlippedScript.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/physics/HingeJoint2D.h"
-#include "game/controls/TouchManagerScript.h"
-#include "game/vehicles/JointMotorButtons.h"
 #include "game/vehicles/VehicleTexts.h"
 
 namespace game {
@@ -28,49 +23,8 @@ const TaskPrompt kPrompts[] = {
 
 }  // namespace
 
-void BigTruckFlippedScript::Declare(engine::TypeBuilder<BigTruckFlippedScript>& t) {
-    t.Field("Loader", &BigTruckFlippedScript::Loader)
-        .Field("RimFrontWheel", &BigTruckFlippedScript::RimFrontWheel)
-        .Field("RimRearWheel", &BigTruckFlippedScript::RimRearWheel)
-        .Field("LoaderUp", &BigTruckFlippedScript::LoaderUp)
-        .Field("LoaderDown", &BigTruckFlippedScript::LoaderDown)
-        .Field("Left", &BigTruckFlippedScript::Left)
-        .Field("Right", &BigTruckFlippedScript::Right)
-        .Field("Handbrake", &BigTruckFlippedScript::Handbrake)
-        .Field("TouchIdCheckHandbrake", &BigTruckFlippedScript::TouchIdCheckHandbrake);
-}
-
-void BigTruckFlippedScript::Awake() {
-    BaseCarScript::Awake();
-    SetDriveNumbers(13, 6.5f, 200.0f, 0.75f);
-    hingeLoader = Loader ? Loader->GetComponent<engine::HingeJoint2D>() : nullptr;
-    if (!hingeLoader)
-        engine::Log::Write("BigTruckFlippedScript: " + gameObject().Path() + " has no Loader with a HingeJoint2D");
-}
-
-void BigTruckFlippedScript::Start() {
-    SetCenterOfMassFromMarker();
-    ApplyLevelTuning(kTuning);
-}
-
-void BigTruckFlippedScript::FixedUpdate() {
-    if (!DriveStep({Left, Right, &Handbrake, &TouchIdCheckHandbrake})) return;
-    const TouchManagerScript& hud = *Hud();
-    LoaderUp = hud.BtnRightPanelUpTouched;
-    LoaderDown = hud.BtnRightPanelDownTouched;
-    // The mirrored bed lifts clockwise; down wins when both are held.
-    JointMotorButtons::Drive(hingeLoader, LoaderUp, LoaderDown, -kLoaderSpeed);
-}
-
-void BigTruckFlippedScript::Update() {
-    MoveRimToWheel(RimFrontWheel, 0);
-    MoveRimToWheel(RimRearWheel, 1);
-    ShowTaskPrompts(kPrompts);
-}
-
-void BigTruckFlippedScript::DisableAllMovements() {
-    BaseCarScript::DisableAllMovements();
-    if (hingeLoader) hingeLoader->setMotorSpeed(0.0f);
-}
+BigTruckFlippedScript::BigTruckFlippedScript()
+    : BigTruckBase({.Id = 13, .TopSpeed = 6.5f, .Torque = 200.0f, .BrakeForce = 0.75f, .Tuning = kTuning, .Prompts = kPrompts},
+                   -1.0f) {}
 
 }  // namespace game

@@ -25,33 +25,13 @@ const TaskPrompt kPrompts[] = {
 
 }  // namespace
 
+LongTruckFlippedScript::LongTruckFlippedScript()
+    : LongTruckBase({.Id = 22, .TopSpeed = 6.0f, .Torque = 80.0f, .BrakeForce = 0.925f, .Tuning = kTuning, .Prompts = kPrompts},
+                    TouchIdCheck) {}
+
 void LongTruckFlippedScript::Declare(engine::TypeBuilder<LongTruckFlippedScript>& t) {
-    t.Field("RimFrontWheel", &LongTruckFlippedScript::RimFrontWheel)
-        .Field("RimMiddleWheel", &LongTruckFlippedScript::RimMiddleWheel)
-        .Field("RimRearWheel", &LongTruckFlippedScript::RimRearWheel)
-        .Field("Left", &LongTruckFlippedScript::Left)
-        .Field("Right", &LongTruckFlippedScript::Right)
-        .Field("Handbrake", &LongTruckFlippedScript::Handbrake)
-        .Field("TouchIdCheck", &LongTruckFlippedScript::TouchIdCheck);
-}
-
-void LongTruckFlippedScript::Awake() {
-    BaseCarScript::Awake();
-    SetDriveNumbers(22, 6.0f, 80.0f, 0.925f);
-}
-
-void LongTruckFlippedScript::Start() {
-    SetCenterOfMassFromMarker();
-    ApplyLevelTuning(kTuning);
-}
-
-void LongTruckFlippedScript::FixedUpdate() { DriveStep({Left, Right, &Handbrake, &TouchIdCheck}); }
-
-void LongTruckFlippedScript::Update() {
-    MoveRimToWheel(RimFrontWheel, 0);
-    MoveRimToWheel(RimMiddleWheel, 1);
-    MoveRimToWheel(RimRearWheel, 2);
-    ShowTaskPrompts(kPrompts);
+    DeclareLongTruck(t);
+    t.Field("TouchIdCheck", &LongTruckFlippedScript::TouchIdCheck);
 }
 
 }  // namespace game

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "game/vehicles/BaseCarScript.h"
+#include "game/vehicles/LongTruckBase.h"
 
 namespace game {
 
 /// The long three-axle truck facing left (id 22), with a handbrake.
-class LongTruckFlippedScript : public BaseCarScript {
+class LongTruckFlippedScript : public LongTruckBase {
 public:
-    engine::GameObject* RimFrontWheel = nullptr;
-    engine::GameObject* RimMiddleWheel = nullptr;
-    engine::GameObject* RimRearWheel = nullptr;
-    bool Left = false;
-    bool Right = false;
-    bool Handbrake = false;
-    /// The HUD's handbrake press counter at the press that last toggled the handbrake.
+    /// The handbrake press counter at the press that last toggled the handbrake.
     int TouchIdCheck = 0;
 
-    static void Declare(engine::TypeBuilder<LongTruckFlippedScript>& t);
+    LongTruckFlippedScript();
 
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
+    static void Declare(engine::TypeBuilder<LongTruckFlippedScript>& t);
 };
 
 }  // namespace game

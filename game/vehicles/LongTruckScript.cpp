@@ -23,33 +23,13 @@ const TaskPrompt kPrompts[] = {
 
 }  // namespace
 
+LongTruckScript::LongTruckScript()
+    : LongTruckBase({.Id = 9, .TopSpeed = 6.0f, .Torque = 80.0f, .BrakeForce = 0.925f, .Tuning = kTuning, .Prompts = kPrompts},
+                    TouchIdCheckHandbrake) {}
+
 void LongTruckScript::Declare(engine::TypeBuilder<LongTruckScript>& t) {
-    t.Field("RimFrontWheel", &LongTruckScript::RimFrontWheel)
-        .Field("RimMiddleWheel", &LongTruckScript::RimMiddleWheel)
-        .Field("RimRearWheel", &LongTruckScript::RimRearWheel)
-        .Field("Left", &LongTruckScript::Left)
-        .Field("Right", &LongTruckScript::Right)
-        .Field("Handbrake", &LongTruckScript::Handbrake)
-        .Field("TouchIdCheckHandbrake", &LongTruckScript::TouchIdCheckHandbrake);
-}
-
-void LongTruckScript::Awake() {
-    BaseCarScript::Awake();
-    SetDriveNumbers(9, 6.0f, 80.0f, 0.925f);
-}
-
-void LongTruckScript::Start() {
-    SetCenterOfMassFromMarker();
-    ApplyLevelTuning(kTuning);
-}
-
-void LongTruckScript::FixedUpdate() { DriveStep({Left, Right, &Handbrake, &TouchIdCheckHandbrake}); }
-
-void LongTruckScript::Update() {
-    MoveRimToWheel(RimFrontWheel, 0);
-    MoveRimToWheel(RimMiddleWheel, 1);
-    MoveRimToWheel(RimRearWheel, 2);
-    ShowTaskPrompts(kPrompts);
+    DeclareLongTruck(t);
+    t.Field("TouchIdCheckHandbrake", &LongTruckScript::TouchIdCheckHandbrake);
 }
 
 }  // namespace game

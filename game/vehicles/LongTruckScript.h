@@ -1,26 +1,18 @@
 #pragma once
 
-#include "game/vehicles/BaseCarScript.h"
+#include "game/vehicles/LongTruckBase.h"
 
 namespace game {
 
 /// The long three-axle truck facing right (id 9), with a handbrake.
-class LongTruckScript : public BaseCarScript {
+class LongTruckScript : public LongTruckBase {
 public:
-    engine::GameObject* RimFrontWheel = nullptr;
-    engine::GameObject* RimMiddleWheel = nullptr;
-    engine::GameObject* RimRearWheel = nullptr;
-    bool Left = false;
-    bool Right = false;
-    bool Handbrake = false;
+    /// The handbrake press counter at the press that last toggled the handbrake.
     int TouchIdCheckHandbrake = 0;
 
-    static void Declare(engine::TypeBuilder<LongTruckScript>& t);
+    LongTruckScript();
 
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
+    static void Declare(engine::TypeBuilder<LongTruckScript>& t);
 };
 
 }  // namespace game

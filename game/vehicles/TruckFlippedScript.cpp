@@ -26,31 +26,8 @@ const TaskPrompt kPrompts[] = {
 
 }  // namespace
 
-void TruckFlippedScript::Declare(engine::TypeBuilder<TruckFlippedScript>& t) {
-    t.Field("RimFrontWheel", &TruckFlippedScript::RimFrontWheel)
-        .Field("RimRearWheel", &TruckFlippedScript::RimRearWheel)
-        .Field("Left", &TruckFlippedScript::Left)
-        .Field("Right", &TruckFlippedScript::Right)
-        .Field("Handbrake", &TruckFlippedScript::Handbrake);
-}
-
-void TruckFlippedScript::Awake() {
-    BaseCarScript::Awake();
-    SetDriveNumbers(24, 6.0f, 70.0f, 0.9f);
-}
-
-void TruckFlippedScript::Start() {
-    SetCenterOfMassFromMarker();
-    ApplyLevelTuning(kTuning);
-}
-
-// Copies the handbrake flag but never toggles: this truck has no handbrake.
-void TruckFlippedScript::FixedUpdate() { DriveStep({Left, Right, &Handbrake}); }
-
-void TruckFlippedScript::Update() {
-    MoveRimToWheel(RimFrontWheel, 0);
-    MoveRimToWheel(RimRearWheel, 1);
-    ShowTaskPrompts(kPrompts);
-}
+TruckFlippedScript::TruckFlippedScript()
+    : TruckBase({.Id = 24, .TopSpeed = 6.0f, .Torque = 70.0f, .BrakeForce = 0.9f, .Tuning = kTuning, .Prompts = kPrompts},
+                nullptr) {}
 
 }  // namespace game

@@ -31,31 +31,13 @@ const TaskPrompt kPrompts[] = {
 
 }  // namespace
 
+TruckScript::TruckScript()
+    : TruckBase({.Id = 11, .TopSpeed = 6.0f, .Torque = 65.0f, .BrakeForce = 0.9f, .Tuning = kTuning, .Prompts = kPrompts},
+                &TouchIdCheckHandbrake) {}
+
 void TruckScript::Declare(engine::TypeBuilder<TruckScript>& t) {
-    t.Field("RimFrontWheel", &TruckScript::RimFrontWheel)
-        .Field("RimRearWheel", &TruckScript::RimRearWheel)
-        .Field("Left", &TruckScript::Left)
-        .Field("Right", &TruckScript::Right)
-        .Field("Handbrake", &TruckScript::Handbrake)
-        .Field("TouchIdCheckHandbrake", &TruckScript::TouchIdCheckHandbrake);
-}
-
-void TruckScript::Awake() {
-    BaseCarScript::Awake();
-    SetDriveNumbers(11, 6.0f, 65.0f, 0.9f);
-}
-
-void TruckScript::Start() {
-    SetCenterOfMassFromMarker();
-    ApplyLevelTuning(kTuning);
-}
-
-void TruckScript::FixedUpdate() { DriveStep({Left, Right, &Handbrake, &TouchIdCheckHandbrake}); }
-
-void TruckScript::Update() {
-    MoveRimToWheel(RimFrontWheel, 0);
-    MoveRimToWheel(RimRearWheel, 1);
-    ShowTaskPrompts(kPrompts);
+    DeclareTruck(t);
+    t.Field("TouchIdCheckHandbrake", &TruckScript::TouchIdCheckHandbrake);
 }
 
 }  // namespace game

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "game/vehicles/BaseCarScript.h"
+#include "game/vehicles/TruckBase.h"
 
 namespace game {
 
-/// The two-axle truck facing right (id 11): drives with left/right, has a handbrake.
-class TruckScript : public BaseCarScript {
+/// The two-axle truck facing right (id 11), with a handbrake.
+class TruckScript : public TruckBase {
 public:
-    engine::GameObject* RimFrontWheel = nullptr;
-    engine::GameObject* RimRearWheel = nullptr;
-    /// Copies of the HUD's drive flags, taken at the start of each physics step.
-    bool Left = false;
-    bool Right = false;
-    bool Handbrake = false;
-    /// The HUD's handbrake press counter at the press that last toggled the handbrake.
+    /// The handbrake press counter at the press that last toggled the handbrake.
     int TouchIdCheckHandbrake = 0;
 
-    static void Declare(engine::TypeBuilder<TruckScript>& t);
+    TruckScript();
 
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
+    static void Declare(engine::TypeBuilder<TruckScript>& t);
 };
 
 }  // namespace game

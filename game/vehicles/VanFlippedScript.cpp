@@ -13,26 +13,7 @@ const TaskPrompt kPrompts[] = {
 
 }  // namespace
 
-void VanFlippedScript::Declare(engine::TypeBuilder<VanFlippedScript>& t) {
-    t.Field("RimFrontWheel", &VanFlippedScript::RimFrontWheel)
-        .Field("RimRearWheel", &VanFlippedScript::RimRearWheel)
-        .Field("Left", &VanFlippedScript::Left)
-        .Field("Right", &VanFlippedScript::Right);
-}
-
-void VanFlippedScript::Awake() {
-    BaseCarScript::Awake();
-    SetDriveNumbers(25, 7.0f, 65.0f, 0.85f);
-}
-
-void VanFlippedScript::Start() { SetCenterOfMassFromMarker(); }
-
-void VanFlippedScript::FixedUpdate() { DriveStep({Left, Right}); }
-
-void VanFlippedScript::Update() {
-    MoveRimToWheel(RimFrontWheel, 0);
-    MoveRimToWheel(RimRearWheel, 1);
-    ShowTaskPrompts(kPrompts);
-}
+VanFlippedScript::VanFlippedScript()
+    : VanBase({.Id = 25, .TopSpeed = 7.0f, .Torque = 65.0f, .BrakeForce = 0.85f, .Prompts = kPrompts}) {}
 
 }  // namespace game

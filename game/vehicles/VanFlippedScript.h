@@ -1,23 +1,15 @@
 #pragma once
 
-#include "game/vehicles/BaseCarScript.h"
+#include "game/vehicles/VanBase.h"
 
 namespace game {
 
-/// The van facing left (id 25): no handbrake.
-class VanFlippedScript : public BaseCarScript {
+/// The van facing left (id 25).
+class VanFlippedScript : public VanBase {
 public:
-    engine::GameObject* RimFrontWheel = nullptr;
-    engine::GameObject* RimRearWheel = nullptr;
-    bool Left = false;
-    bool Right = false;
+    VanFlippedScript();
 
-    static void Declare(engine::TypeBuilder<VanFlippedScript>& t);
-
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
+    static void Declare(engine::TypeBuilder<VanFlippedScript>& t) { DeclareVan(t); }
 };
 
 }  // namespace game

@@ -1,23 +1,15 @@
 #pragma once
 
-#include "game/vehicles/BaseCarScript.h"
+#include "game/vehicles/VanBase.h"
 
 namespace game {
 
-/// The van facing right (id 12): quick, no handbrake, no prompts.
-class VanScript : public BaseCarScript {
+/// The van facing right (id 12): no prompts.
+class VanScript : public VanBase {
 public:
-    engine::GameObject* RimFrontWheel = nullptr;
-    engine::GameObject* RimRearWheel = nullptr;
-    bool Left = false;
-    bool Right = false;
+    VanScript();
 
-    static void Declare(engine::TypeBuilder<VanScript>& t);
-
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
+    static void Declare(engine::TypeBuilder<VanScript>& t) { DeclareVan(t); }
 };
 
 }  // namespace game

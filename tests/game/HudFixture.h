@@ -15,7 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CameraScript.h"
+#include "game/controls/CarButtonBar.h"
+#include "game/controls/LevelTimer.h"
+#include "game/controls/PauseControl.h"
+#include "game/controls/ResultDialogs.h"
+#include "game/controls/TaskDialog.h"
 #include "game/controls/TouchManagerScript.h"
+#include "game/controls/VehicleControlPanel.h"
 #include "game/framework/GamePrefs.h"
 #include "game/level/LapTimeManagerScript.h"
 #include "game/vehicles/BaseCarScript.h"
@@ -134,18 +140,23 @@ private:
         // Created after the level manager, so its Start places the buttons the manager collected.
         hudObject_ = &scene().CreateObject("TouchManager", root_);
         hud = hudObject_->AddComponent<game::TouchManagerScript>();
+        game::CarButtonBar& c = *hudObject_->AddComponent<game::CarButtonBar>();
+        game::VehicleControlPanel& v = *hudObject_->AddComponent<game::VehicleControlPanel>();
+        game::TaskDialog& t = *hudObject_->AddComponent<game::TaskDialog>();
+        hudObject_->AddComponent<game::LevelTimer>();
+        game::ResultDialogs& r = *hudObject_->AddComponent<game::ResultDialogs>();
+        game::PauseControl& p = *hudObject_->AddComponent<game::PauseControl>();
         engine::GameObject* canvas = &scene().CreateObject("Canvas", hudObject_);
         canvas->AddComponent<engine::Canvas>();
         Widget("btnRate", canvas)->AddComponent<engine::Button>();
-        game::TouchManagerScript& h = *hud;
         engine::GameObject** carButtons[] = {
-            &h.BtnBigTruck, &h.BtnBulldozer, &h.BtnCaterpillar, &h.BtnCrane, &h.BtnExcavatorWithGrab,
-            &h.BtnExcavatorWithHook, &h.BtnExcavatorWithTelescope, &h.BtnExcavatorWithWreckingBall, &h.BtnForklift,
-            &h.BtnLongTruck, &h.BtnTractor, &h.BtnTruck, &h.BtnVan, &h.BtnBigTruckFlipped, &h.BtnBulldozerFlipped,
-            &h.BtnCaterpillarFlipped, &h.BtnCraneFlipped, &h.BtnExcavatorWithGrabFlipped,
-            &h.BtnExcavatorWithHookFlipped, &h.BtnExcavatorWithTelescopeFlipped,
-            &h.BtnExcavatorWithWreckingBallFlipped, &h.BtnForkliftFlipped, &h.BtnLongTruckFlipped,
-            &h.BtnTractorFlipped, &h.BtnTruckFlipped, &h.BtnVanFlipped, &h.BtnDrone};
+            &c.BtnBigTruck, &c.BtnBulldozer, &c.BtnCaterpillar, &c.BtnCrane, &c.BtnExcavatorWithGrab,
+            &c.BtnExcavatorWithHook, &c.BtnExcavatorWithTelescope, &c.BtnExcavatorWithWreckingBall, &c.BtnForklift,
+            &c.BtnLongTruck, &c.BtnTractor, &c.BtnTruck, &c.BtnVan, &c.BtnBigTruckFlipped, &c.BtnBulldozerFlipped,
+            &c.BtnCaterpillarFlipped, &c.BtnCraneFlipped, &c.BtnExcavatorWithGrabFlipped,
+            &c.BtnExcavatorWithHookFlipped, &c.BtnExcavatorWithTelescopeFlipped,
+            &c.BtnExcavatorWithWreckingBallFlipped, &c.BtnForkliftFlipped, &c.BtnLongTruckFlipped,
+            &c.BtnTractorFlipped, &c.BtnTruckFlipped, &c.BtnVanFlipped, &c.BtnDrone};
         int id = 0;
         for (engine::GameObject** field : carButtons) {
             *field = Widget("CarButton" + std::to_string(id++), canvas);
@@ -156,36 +167,36 @@ private:
             const char* name;
         };
         const Named widgets[] = {
-            {&h.BtnLeft, "BtnLeft"}, {&h.BtnRight, "BtnRight"}, {&h.BtnCircleDown, "BtnCircleDown"},
-            {&h.BtnCircleLeft, "BtnCircleLeft"}, {&h.BtnCircleRight, "BtnCircleRight"},
-            {&h.BtnCircleUp, "BtnCircleUp"}, {&h.BtnLeftPanelDown, "BtnLeftPanelDown"},
-            {&h.BtnLeftPanelUp, "BtnLeftPanelUp"}, {&h.BtnRightPanelDown, "BtnRightPanelDown"},
-            {&h.BtnRightPanelUp, "BtnRightPanelUp"}, {&h.BtnRightPanelDown2, "BtnRightPanelDown2"},
-            {&h.BtnRightPanelUp2, "BtnRightPanelUp2"}, {&h.BtnGrabItem, "BtnGrabItem"},
-            {&h.BtnHandbrake, "BtnHandbrake"}, {&h.DroneUIPanel, "DroneUIPanel"}, {&h.CraneUIPanel, "CraneUIPanel"},
-            {&h.BtnDestroy, "BtnDestroy"}, {&h.destroyBtnAnim, "destroyBtnAnim"}, {&h.ImgPaused, "ImgPaused"},
-            {&h.DlgGoalBGImg, "DlgGoalBGImg"}, {&h.DlgGoalBtnBack, "DlgGoalBtnBack"},
-            {&h.DlgGoalBtnAgain, "DlgGoalBtnAgain"}, {&h.DlgGoalBtnNext, "DlgGoalBtnNext"},
-            {&h.DlgFailBGImg, "DlgFailBGImg"}, {&h.DlgFailBtnAgain, "DlgFailBtnAgain"},
-            {&h.DlgFailBtnExit, "DlgFailBtnExit"}};
+            {&v.BtnLeft, "BtnLeft"}, {&v.BtnRight, "BtnRight"}, {&v.BtnCircleDown, "BtnCircleDown"},
+            {&v.BtnCircleLeft, "BtnCircleLeft"}, {&v.BtnCircleRight, "BtnCircleRight"},
+            {&v.BtnCircleUp, "BtnCircleUp"}, {&v.BtnLeftPanelDown, "BtnLeftPanelDown"},
+            {&v.BtnLeftPanelUp, "BtnLeftPanelUp"}, {&v.BtnRightPanelDown, "BtnRightPanelDown"},
+            {&v.BtnRightPanelUp, "BtnRightPanelUp"}, {&v.BtnRightPanelDown2, "BtnRightPanelDown2"},
+            {&v.BtnRightPanelUp2, "BtnRightPanelUp2"}, {&v.BtnGrabItem, "BtnGrabItem"},
+            {&v.BtnHandbrake, "BtnHandbrake"}, {&v.DroneUIPanel, "DroneUIPanel"}, {&v.CraneUIPanel, "CraneUIPanel"},
+            {&c.BtnDestroy, "BtnDestroy"}, {&c.destroyBtnAnim, "destroyBtnAnim"}, {&p.ImgPaused, "ImgPaused"},
+            {&r.DlgGoalBGImg, "DlgGoalBGImg"}, {&r.DlgGoalBtnBack, "DlgGoalBtnBack"},
+            {&r.DlgGoalBtnAgain, "DlgGoalBtnAgain"}, {&r.DlgGoalBtnNext, "DlgGoalBtnNext"},
+            {&r.DlgFailBGImg, "DlgFailBGImg"}, {&r.DlgFailBtnAgain, "DlgFailBtnAgain"},
+            {&r.DlgFailBtnExit, "DlgFailBtnExit"}};
         for (const Named& w : widgets) *w.field = Widget(w.name, canvas);
-        h.BtnGrabItemSourceImage = h.BtnGrabItem->AddComponent<engine::Image>();
-        h.BtnHandbrakeSourceImage = h.BtnHandbrake->AddComponent<engine::Image>();
-        h.TextureGrabOpen = "GrabOpen";
-        h.TextureGrabClosed = "GrabClosed";
-        h.TextureHandbrakeOff = "HandbrakeOff";
-        h.TextureHandbrakeOn = "HandbrakeOn";
-        const Named labels[] = {{&h.txtWorldLevel, "txtWorldLevel"},
-                                {&h.DlgGoalLblText, "DlgGoalLblText"},
-                                {&h.DlgGoalLblTimeText, "DlgGoalLblTimeText"},
-                                {&h.DlgGoalLblTimeDigitsText, "DlgGoalLblTimeDigitsText"},
-                                {&h.DlgGoalLblTimeNewRecordText, "DlgGoalLblTimeNewRecordText"},
-                                {&h.DlgFailLblText, "DlgFailLblText"}};
+        v.BtnGrabItemSourceImage = v.BtnGrabItem->AddComponent<engine::Image>();
+        v.BtnHandbrakeSourceImage = v.BtnHandbrake->AddComponent<engine::Image>();
+        v.TextureGrabOpen = "GrabOpen";
+        v.TextureGrabClosed = "GrabClosed";
+        v.TextureHandbrakeOff = "HandbrakeOff";
+        v.TextureHandbrakeOn = "HandbrakeOn";
+        const Named labels[] = {{&t.txtWorldLevel, "txtWorldLevel"},
+                                {&r.DlgGoalLblText, "DlgGoalLblText"},
+                                {&r.DlgGoalLblTimeText, "DlgGoalLblTimeText"},
+                                {&r.DlgGoalLblTimeDigitsText, "DlgGoalLblTimeDigitsText"},
+                                {&r.DlgGoalLblTimeNewRecordText, "DlgGoalLblTimeNewRecordText"},
+                                {&r.DlgFailLblText, "DlgFailLblText"}};
         for (const Named& l : labels) *l.field = Label(l.name, canvas, 400);
-        engine::GameObject** dialogs[] = {&h.DlgLevelInfoOneRow, &h.DlgLevelInfoTwoRow, &h.DlgLevelInfoThreeRow,
-                                          &h.DlgLevelInfoFourRow};
-        engine::GameObject** rows[] = {&h.LblLevelInfoOneRow, &h.LblLevelInfoTwoRow, &h.LblLevelInfoThreeRow,
-                                       &h.LblLevelInfoFourRow};
+        engine::GameObject** dialogs[] = {&t.DlgLevelInfoOneRow, &t.DlgLevelInfoTwoRow, &t.DlgLevelInfoThreeRow,
+                                          &t.DlgLevelInfoFourRow};
+        engine::GameObject** rows[] = {&t.LblLevelInfoOneRow, &t.LblLevelInfoTwoRow, &t.LblLevelInfoThreeRow,
+                                       &t.LblLevelInfoFourRow};
         for (int i = 0; i < 4; ++i) {
             *dialogs[i] = Widget("DlgLevelInfo" + std::to_string(i + 1), canvas, {kInfoWidth, 300});
             *rows[i] = Label("LblLevelInfo" + std::to_string(i + 1), *dialogs[i], kInfoWidth);

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/framework/RegisterFrameworkComponents.h"
+#include "game/publisher/RegisterPublisherComponents.h"
 #include "game/publisher/AddressOpener.h"
 #include "game/publisher/Interstitial.h"
 #include "game/publisher/InterstitialAndRating.h"
@@ -171,7 +171,7 @@ TEST_F(InterstitialTest, LaterCopiesDestroyThemselvesAndTheFirstSurvivesSceneLoa
 
 TEST_F(InterstitialTest, ScenesReachTheHandlersByName) {
     ComponentRegistry& registry = ComponentRegistry::Instance();
-    if (!registry.Find("RatingScreen")) RegisterFrameworkComponents();
+    RegisterPublisherComponents();
     Interstitial& ads = AddInterstitial();
     RatingScreen& screen = AddRatingScreen();
     const auto call = [&](Component& target, const char* type, const char* method, MethodArg arg) {

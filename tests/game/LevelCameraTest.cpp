@@ -109,7 +109,7 @@ TEST_F(LevelCameraTest, NothingMovesOrShakesBeforeTheFirstTarget) {
     cameraScript->Shake();
     Frames(60, 0.02f);
     EXPECT_EQ(CameraPosition(), (engine::Vec2{2, 3}));
-    EXPECT_FALSE(hud->LoadThisOnlyOnce1);
+    EXPECT_FALSE(hud->Results().LoadThisOnlyOnce1);
 }
 
 TEST_F(LevelCameraTest, ShakeEndsBackAtItsStartWithOneFailDialog) {
@@ -119,10 +119,10 @@ TEST_F(LevelCameraTest, ShakeEndsBackAtItsStartWithOneFailDialog) {
     cameraScript->Shake();
     bool moved = false;
     int frames = 0;
-    while (!hud->LoadThisOnlyOnce1 && frames < 1000) {
+    while (!hud->Results().LoadThisOnlyOnce1 && frames < 1000) {
         engine.Frame(0.02f);
         ++frames;
-        if (!hud->LoadThisOnlyOnce1) {
+        if (!hud->Results().LoadThisOnlyOnce1) {
             moved = moved || !(cameraObject->transform.LocalPosition() == origin);
             const engine::Vec2 d = cameraObject->transform.LocalPosition() - origin;
             EXPECT_LE(d.Length(), 0.5f * frames + 1e-4f);
@@ -134,7 +134,7 @@ TEST_F(LevelCameraTest, ShakeEndsBackAtItsStartWithOneFailDialog) {
     Frames(30, 0.02f);  // the end step repeats; the dialog stays a single one
     EXPECT_EQ(cameraObject->transform.LocalPosition(), origin);
     EXPECT_EQ(CountCalls("OpenLose"), 1);
-    EXPECT_TRUE(Shown(hud->DlgFailBGImg));
+    EXPECT_TRUE(Shown(hud->Results().DlgFailBGImg));
 }
 
 TEST_F(LevelCameraTest, ADestroyedTargetStopsTheCamera) {

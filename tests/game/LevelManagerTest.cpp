@@ -2,6 +2,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenSleep.h"
+#include "game/level/LevelVehicle.h"
 #include "tests/game/LevelFixture.h"
 
 using namespace game;
@@ -38,7 +39,7 @@ TEST_F(LevelManagerTest, LevelStartCollectsComponentsInTheAuthorsOrder) {
     BaseCarScript& crane = AddCar("Crane", 3);
     manager.CurrentlyActiveAndInputEnabledCar = &crane.gameObject();
     Begin();
-    EXPECT_EQ(manager.ListOfActiveCarScripts, (std::vector<BaseCarScript*>{&longTruck, &crane}));
+    EXPECT_EQ(manager.ListOfActiveCarScripts, (std::vector<LevelVehicle*>{&longTruck, &crane}));
     EXPECT_EQ(manager.CurrentlyActiveAndInputEnabledCarScript, &crane);
     EXPECT_EQ(manager.ListOfActiveItemScripts, (std::vector<BaseItemScript*>{crate.script, barrel.script}));
     EXPECT_EQ(manager.ListOfActiveCarBtnObjects.size(), 2u) << "parallel to the vehicles, even without a HUD";

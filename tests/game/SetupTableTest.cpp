@@ -17,15 +17,15 @@ protected:
     // What the HUD shows, in the layout letters' terms.
     LevelSetupTable::Controls Visible() const {
         LevelSetupTable::Controls c;
-        c.drive = Shown(hud->BtnLeft) && Shown(hud->BtnRight);
-        c.circle = Shown(hud->BtnCircleDown) && Shown(hud->BtnCircleLeft) && Shown(hud->BtnCircleRight) &&
-                   Shown(hud->BtnCircleUp);
-        c.grab = Shown(hud->BtnGrabItem);
-        c.leftPanel = Shown(hud->BtnLeftPanelDown) && Shown(hud->BtnLeftPanelUp);
-        c.rightPanel = Shown(hud->BtnRightPanelDown) && Shown(hud->BtnRightPanelUp);
-        c.rightPanel2 = Shown(hud->BtnRightPanelDown2) && Shown(hud->BtnRightPanelUp2);
-        c.dronePanel = Shown(hud->DroneUIPanel);
-        c.cranePanel = Shown(hud->CraneUIPanel);
+        c.drive = Shown(hud->VehicleControls().BtnLeft) && Shown(hud->VehicleControls().BtnRight);
+        c.circle = Shown(hud->VehicleControls().BtnCircleDown) && Shown(hud->VehicleControls().BtnCircleLeft) && Shown(hud->VehicleControls().BtnCircleRight) &&
+                   Shown(hud->VehicleControls().BtnCircleUp);
+        c.grab = Shown(hud->VehicleControls().BtnGrabItem);
+        c.leftPanel = Shown(hud->VehicleControls().BtnLeftPanelDown) && Shown(hud->VehicleControls().BtnLeftPanelUp);
+        c.rightPanel = Shown(hud->VehicleControls().BtnRightPanelDown) && Shown(hud->VehicleControls().BtnRightPanelUp);
+        c.rightPanel2 = Shown(hud->VehicleControls().BtnRightPanelDown2) && Shown(hud->VehicleControls().BtnRightPanelUp2);
+        c.dronePanel = Shown(hud->VehicleControls().DroneUIPanel);
+        c.cranePanel = Shown(hud->VehicleControls().CraneUIPanel);
         return c;
     }
     LevelSetupTable::Framing Framing() const {
@@ -82,9 +82,9 @@ TEST_P(VehicleRowTest, SwitchingShowsTheLayoutAndFramesTheCamera) {
     EXPECT_EQ(Visible(), LevelSetupTable::ControlsOf(row->layout));
     EXPECT_EQ(Framing(), row->framing);
     EXPECT_EQ(cameraScript->Target, car.CameraTarget);
-    EXPECT_FALSE(Shown(hud->BtnHandbrake));
+    EXPECT_FALSE(Shown(hud->VehicleControls().BtnHandbrake));
     EXPECT_TRUE(car.InputEnabled);
-    EXPECT_EQ(hud->BtnGrabItemSourceImage->picture, row->refreshGrabPicture ? "GrabOpen" : "");
+    EXPECT_EQ(hud->VehicleControls().BtnGrabItemSourceImage->picture, row->refreshGrabPicture ? "GrabOpen" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllIds, VehicleRowTest, ::testing::Range(0, LevelSetupTable::kVehicleCount));
@@ -98,7 +98,7 @@ TEST_F(SetupTableTest, TruckToHookExcavatorAndBackSwapsTheArmControls) {
     digger.ItemIsGrabbed = true;
     hud->BtnVehiclePressed(5);
     EXPECT_EQ(Visible(), (LevelSetupTable::Controls{.drive = true, .circle = true, .grab = true, .leftPanel = true}));
-    EXPECT_EQ(hud->BtnGrabItemSourceImage->picture, "GrabClosed");
+    EXPECT_EQ(hud->VehicleControls().BtnGrabItemSourceImage->picture, "GrabClosed");
     hud->BtnVehiclePressed(11);
     EXPECT_EQ(Visible(), (LevelSetupTable::Controls{.drive = true}));
 }
@@ -117,8 +117,8 @@ TEST_P(LevelExceptionTest, HandbrakeAndFramingFollowTheLevel) {
     game::BaseCarScript& car = AddCar("Vehicle", c.id);
     car.HandbrakeIsOn = true;
     Begin();
-    EXPECT_EQ(Shown(hud->BtnHandbrake), c.handbrake);
-    if (c.handbrake) EXPECT_EQ(hud->BtnHandbrakeSourceImage->picture, "HandbrakeOn");
+    EXPECT_EQ(Shown(hud->VehicleControls().BtnHandbrake), c.handbrake);
+    if (c.handbrake) EXPECT_EQ(hud->VehicleControls().BtnHandbrakeSourceImage->picture, "HandbrakeOn");
     EXPECT_EQ(Framing(), c.framing);
 }
 
@@ -138,9 +138,9 @@ TEST_F(SetupTableTest, HandbrakeHidesWhenSwitchingToAVehicleWithoutOne) {
     AddCar("Truck", 11);
     AddCar("Van", 12);
     Begin();
-    EXPECT_TRUE(Shown(hud->BtnHandbrake));
+    EXPECT_TRUE(Shown(hud->VehicleControls().BtnHandbrake));
     hud->BtnVehiclePressed(12);
-    EXPECT_FALSE(Shown(hud->BtnHandbrake));
+    EXPECT_FALSE(Shown(hud->VehicleControls().BtnHandbrake));
 }
 
 // --- Task texts ---
@@ -149,11 +149,11 @@ TEST_F(SetupTableTest, LevelOpensWithItsTextInTheDialogThatFitsIt) {
     Level(5, 11);
     AddCar("Truck", 11);
     Begin();
-    EXPECT_EQ(hud->DlgCurrentText, "将所有物品移动到其轮廓位置。");
-    const int rows = hud->CalculateNumberOfLines(hud->DlgCurrentText);
+    EXPECT_EQ(hud->Task().DlgCurrentText, "将所有物品移动到其轮廓位置。");
+    const int rows = hud->Task().CalculateNumberOfLines(hud->Task().DlgCurrentText);
     ASSERT_GE(rows, 1);
-    engine::GameObject* dialogs[] = {hud->DlgLevelInfoOneRow, hud->DlgLevelInfoTwoRow, hud->DlgLevelInfoThreeRow,
-                                     hud->DlgLevelInfoFourRow};
+    engine::GameObject* dialogs[] = {hud->Task().DlgLevelInfoOneRow, hud->Task().DlgLevelInfoTwoRow, hud->Task().DlgLevelInfoThreeRow,
+                                     hud->Task().DlgLevelInfoFourRow};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(dialogs[i]), i + 1 == rows) << i;
 }
 
@@ -161,15 +161,15 @@ TEST_F(SetupTableTest, RowCountChoosesTheDialogAndTooLongShowsNone) {
     Level(1, 1);
     AddCar("Truck", 11);
     Begin();
-    engine::GameObject* dialogs[] = {hud->DlgLevelInfoOneRow, hud->DlgLevelInfoTwoRow, hud->DlgLevelInfoThreeRow,
-                                     hud->DlgLevelInfoFourRow};
-    engine::GameObject* labels[] = {hud->LblLevelInfoOneRow, hud->LblLevelInfoTwoRow, hud->LblLevelInfoThreeRow,
-                                    hud->LblLevelInfoFourRow};
+    engine::GameObject* dialogs[] = {hud->Task().DlgLevelInfoOneRow, hud->Task().DlgLevelInfoTwoRow, hud->Task().DlgLevelInfoThreeRow,
+                                     hud->Task().DlgLevelInfoFourRow};
+    engine::GameObject* labels[] = {hud->Task().LblLevelInfoOneRow, hud->Task().LblLevelInfoTwoRow, hud->Task().LblLevelInfoThreeRow,
+                                    hud->Task().LblLevelInfoFourRow};
     const std::string texts[] = {"一", "一\n二", "一\n二\n三", "一\n二\n三\n四", "一\n二\n三\n四\n五"};
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
         hud->LoadProperDlgWithText(texts[n - 1]);
-        EXPECT_EQ(hud->DlgCurrentText, texts[n - 1]);
+        EXPECT_EQ(hud->Task().DlgCurrentText, texts[n - 1]);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(dialogs[i]), i + 1 == n) << i;
         if (n <= 4) EXPECT_EQ(TextOf(labels[n - 1]), texts[n - 1]);
     }
@@ -182,11 +182,11 @@ TEST_F(SetupTableTest, InfoRepeatsTheLatestPromptAndClosingHidesTheArrow) {
     hud->LoadProperDlgWithText("把另一辆车移开。");
     hud->ShowDestroyBtnArrowAnim(true);
     hud->BtnDlgInfoClosePressed();
-    EXPECT_FALSE(Shown(hud->DlgLevelInfoOneRow));
-    EXPECT_FALSE(Shown(hud->destroyBtnAnim));
+    EXPECT_FALSE(Shown(hud->Task().DlgLevelInfoOneRow));
+    EXPECT_FALSE(Shown(hud->CarButtons().destroyBtnAnim));
     hud->BtnInfoPressed();
     EXPECT_EQ(CountCalls("OpenGameUI"), 1);
-    EXPECT_EQ(hud->DlgCurrentText, "把另一辆车移开。");
-    EXPECT_EQ(TextOf(hud->LblLevelInfoOneRow), "把另一辆车移开。");
-    EXPECT_TRUE(Shown(hud->DlgLevelInfoOneRow));
+    EXPECT_EQ(hud->Task().DlgCurrentText, "把另一辆车移开。");
+    EXPECT_EQ(TextOf(hud->Task().LblLevelInfoOneRow), "把另一辆车移开。");
+    EXPECT_TRUE(Shown(hud->Task().DlgLevelInfoOneRow));
 }

@@ -59,8 +59,8 @@ void ExpectBedSpeeds(float upSpeed) {
         VehicleTestRig rig(true);
         C& truck = AddBigTruck<C>(rig);
         truck.InputEnabled = true;
-        rig.hud->BtnRightPanelUpTouched = c.up;
-        rig.hud->BtnRightPanelDownTouched = c.down;
+        rig.manager->Controls.BtnRightPanelUpTouched = c.up;
+        rig.manager->Controls.BtnRightPanelDownTouched = c.down;
         rig.Steps(1);
         EXPECT_EQ(truck.hingeLoader->motor().motorSpeed, c.speed);
         truck.InputEnabled = false;
@@ -85,7 +85,7 @@ TEST(TruckTest, BigTruckBedTipsAndCarriesTheLevelsLoaderSpeed) {
     rig.Steps(1);
     EXPECT_EQ(truck.LoaderSpeed, 10.0f);
     const float before = truck.hingeLoader->jointAngle();
-    rig.hud->BtnRightPanelUpPressed();
+    rig.Press(&game::ControlState::BtnRightPanelUpTouched);
     rig.Steps(25);
     EXPECT_GT(truck.hingeLoader->jointAngle(), before + 3.0f) << "up lifts the bed at 10 deg/s";
 }
@@ -117,26 +117,26 @@ TEST(TruckTest, PromptShowsOnceWhenEveryCornerIsInTheLoadArea) {
     VehicleTestRig rig(true, 2, 3);
     engine::GameObject& arrow = rig.engine.ActiveScene().CreateObject("DestroyArrow");
     arrow.SetActive(false);
-    rig.hud->destroyBtnAnim = &arrow;
+    rig.prompts->DestroyArrow = &arrow;
     auto& truck = rig.AddVehicle<game::TruckScript>("Truck", {0, 5});
     auto& crate = rig.AddItem({11, 11, 11, -1});
     rig.AddItem({11, 11, 11, 11});
     rig.Steps(3);
-    EXPECT_FALSE(rig.hud->Phase1) << "one corner outside shows nothing";
+    EXPECT_FALSE(rig.manager->Phase1) << "one corner outside shows nothing";
     EXPECT_FALSE(arrow.ActiveSelf());
 
     crate.ListOfCarIdsWhereCornersAreInside[3] = truck.Id;
     rig.Steps(1);
-    EXPECT_TRUE(rig.hud->Phase1);
-    EXPECT_EQ(rig.hud->DlgCurrentText, game::VehicleTexts::kDriveTruckPastWreckingBall);
+    EXPECT_TRUE(rig.manager->Phase1);
+    EXPECT_EQ(rig.prompts->LastText, game::VehicleTexts::kDriveTruckPastWreckingBall);
     EXPECT_TRUE(arrow.ActiveSelf());
 
-    rig.hud->DlgCurrentText.clear();
+    rig.prompts->LastText.clear();
     crate.ListOfCarIdsWhereCornersAreInside[3] = -1;
     rig.Steps(2);
     crate.ListOfCarIdsWhereCornersAreInside[3] = truck.Id;
     rig.Steps(2);
-    EXPECT_EQ(rig.hud->DlgCurrentText, "") << "the latch keeps the prompt from showing twice";
+    EXPECT_EQ(rig.prompts->LastText, "") << "the latch keeps the prompt from showing twice";
 }
 
 TEST(TruckTest, SharedLevelPromptsUseTheirOwnPhases) {
@@ -146,18 +146,18 @@ TEST(TruckTest, SharedLevelPromptsUseTheirOwnPhases) {
     auto& item = rig.AddItem({big.Id, big.Id, big.Id, big.Id});
     rig.AddVehicle<game::LongTruckScript>("LongTruck", {0, 15}, {1.4f, 0.0f, -1.4f});
     rig.Steps(1);
-    EXPECT_TRUE(rig.hud->Phase1);
-    EXPECT_FALSE(rig.hud->Phase2);
-    EXPECT_EQ(rig.hud->DlgCurrentText, game::VehicleTexts::kLoadStonesOntoOtherTruck);
+    EXPECT_TRUE(rig.manager->Phase1);
+    EXPECT_FALSE(rig.manager->Phase2);
+    EXPECT_EQ(rig.prompts->LastText, game::VehicleTexts::kLoadStonesOntoOtherTruck);
     item.ListOfCarIdsWhereCornersAreInside.assign(4, 9);
     rig.Steps(1);
-    EXPECT_TRUE(rig.hud->Phase2);
-    EXPECT_EQ(rig.hud->DlgCurrentText, game::VehicleTexts::kDriveTruckToTarget);
+    EXPECT_TRUE(rig.manager->Phase2);
+    EXPECT_EQ(rig.prompts->LastText, game::VehicleTexts::kDriveTruckToTarget);
 }
 
 TEST(TruckTest, TrailerKeepsRollingAfterCompletionWhileTrucksSlow) {
     VehicleTestRig rig(true);
-    rig.hud->LevelCompleted = true;
+    rig.manager->LevelCompleted = true;
     auto& trailer = rig.AddVehicle<game::TrailerScript>("Trailer", {0, 5});
     auto& truck = rig.AddVehicle<game::TruckScript>("Truck", {0, 15});
     rig.Steps(1);
@@ -234,18 +234,18 @@ TEST(TruckTest, PrefabsDriveToTopSpeedUprightAndStopWithTheHandbrake) {
         car->InputEnabled = true;
         rig.Steps(50);
         const float startX = car->rb->position().x;
-        rig.hud->BtnRightPressed();
+        rig.Press(&game::ControlState::BtnRightTouched);
         rig.Steps(250);
         EXPECT_GT(car->rb->velocity().x, 0.7f * car->TopSpeed);
         EXPECT_LT(car->rb->velocity().x, car->TopSpeed + 1.0f);
         EXPECT_GT(car->rb->position().x, startX + 10.0f);
         EXPECT_LT(std::abs(car->rb->rotation()), 15.0f) << "stays on its wheels";
-        rig.hud->BtnRightReleased();
+        rig.Release(&game::ControlState::BtnRightTouched);
         rig.Steps(100);
         const float coasting = car->rb->velocity().x;
         EXPECT_LT(coasting, 0.6f * car->TopSpeed) << "the wheel brake slows it without the button";
         if (handbrake) {
-            rig.hud->BtnHandbrakePressed();
+            rig.PressHandbrake();
             rig.Steps(100);
             EXPECT_LT(std::abs(car->rb->velocity().x), 0.2f) << "the handbrake stops it";
         }

@@ -72,7 +72,7 @@ TEST(VehicleBaseTest, InactiveVehicleIsFrozenBeforeCompletionAndCoastsAfter) {
     for (const bool completed : {false, true}) {
         SCOPED_TRACE(completed ? "after completion" : "before completion");
         VehicleTestRig rig(true);
-        rig.hud->LevelCompleted = completed;
+        rig.manager->LevelCompleted = completed;
         auto& truck = rig.AddVehicle<game::TruckScript>("Truck", {0, 5});
         rig.Steps(1);
         VehicleTestRig::Wheel(truck, 0).setAngularVelocity(600);
@@ -98,7 +98,7 @@ TEST(VehicleBaseTest, TopSpeedLimitsOnlyTheDirectionOfTravel) {
         rig.Steps(1);
         VehicleTestRig::SetVelocity(truck, {c.vx, 0});
         for (size_t i = 0; i < 2; ++i) VehicleTestRig::Wheel(truck, i).setAngularVelocity(0);
-        (c.left ? rig.hud->BtnLeftTouched : rig.hud->BtnRightTouched) = true;
+        (c.left ? rig.manager->Controls.BtnLeftTouched : rig.manager->Controls.BtnRightTouched) = true;
         rig.Steps(1);
         const float spin = VehicleTestRig::Wheel(truck, 0).angularVelocity();
         if (!c.driven)
@@ -124,15 +124,15 @@ TEST(VehicleBaseTest, HandbrakeTogglesOncePerPressHoweverLongItIsHeld) {
     auto& truck = rig.AddVehicle<game::TruckScript>("Truck", {0, 1.0f});
     truck.InputEnabled = true;
     rig.Steps(1);
-    rig.hud->BtnHandbrakePressed();
+    rig.PressHandbrake();
     rig.Steps(20);
     EXPECT_TRUE(truck.HandbrakeIsOn);
     EXPECT_TRUE(VehicleTestRig::Wheel(truck, 0).freezeRotation());
-    EXPECT_EQ(truck.TouchIdCheckHandbrake, rig.hud->TouchIdHandbrake);
-    rig.hud->BtnHandbrakeReleased();
+    EXPECT_EQ(truck.TouchIdCheckHandbrake, rig.manager->Controls.TouchIdHandbrake);
+    rig.Release(&game::ControlState::BtnHandbrakeTouched);
     rig.Steps(3);
     EXPECT_TRUE(truck.HandbrakeIsOn) << "lifting the finger changes nothing";
-    rig.hud->BtnHandbrakePressed();
+    rig.PressHandbrake();
     rig.Steps(20);
     EXPECT_FALSE(truck.HandbrakeIsOn);
     EXPECT_FALSE(VehicleTestRig::Wheel(truck, 0).freezeRotation());
@@ -143,11 +143,11 @@ TEST(VehicleBaseTest, DrivePressWithHandbrakeOnReleasesItAndDrivesOnTheNextStep)
     auto& truck = rig.AddVehicle<game::TruckScript>("Truck", {0, 5});
     truck.InputEnabled = true;
     rig.Steps(1);
-    rig.hud->BtnHandbrakePressed();
+    rig.PressHandbrake();
     rig.Steps(1);
-    rig.hud->BtnHandbrakeReleased();
+    rig.Release(&game::ControlState::BtnHandbrakeTouched);
     ASSERT_TRUE(truck.HandbrakeIsOn);
-    rig.hud->BtnLeftPressed();
+    rig.Press(&game::ControlState::BtnLeftTouched);
     rig.Steps(1);
     EXPECT_FALSE(truck.HandbrakeIsOn);
     EXPECT_TRUE(VehicleTestRig::Wheel(truck, 0).freezeRotation()) << "the release step adds no torque";
@@ -162,7 +162,7 @@ TEST(VehicleBaseTest, TruckWithoutHandbrakeIgnoresTheHandbrakeButton) {
     auto& truck = rig.AddVehicle<game::TruckFlippedScript>("TruckFlipped", {0, 5});
     truck.InputEnabled = true;
     rig.Steps(1);
-    rig.hud->BtnHandbrakePressed();
+    rig.PressHandbrake();
     rig.Steps(2);
     EXPECT_TRUE(truck.Handbrake) << "the flag is still copied";
     EXPECT_FALSE(truck.HandbrakeIsOn);

@@ -1,4 +1,4 @@
-// A small level for vehicle tests: HUD, level manager and physics, with vehicles built in
+// A small level for vehicle tests: level manager, a prompt recorder and physics, with vehicles built in
 // code (a box chassis on hinged circle wheels) so each test states only what it varies.
 #pragma once
 
@@ -9,9 +9,10 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/controls/TouchManagerScript.h"
 #include "game/level/BaseItemScript.h"
+#include "game/level/ControlState.h"
 #include "game/level/LapTimeManagerScript.h"
+#include "game/level/LevelListener.h"
 #include "game/vehicles/BaseCarScript.h"
 
 #include <functional>
@@ -21,12 +22,33 @@
 
 namespace vehicletest {
 
+/// Stands where the HUD would, on "TouchManager": remembers the prompts the level announces.
+class PromptRecorder : public engine::Component, public game::LevelListener {
+public:
+    std::string LastText;
+    /// Shown when a prompt points at the destroy button.
+    engine::GameObject* DestroyArrow = nullptr;
+
+    void OnPrompt(const std::string& text, bool pointAtDestroyButton) override {
+        LastText = text;
+        if (pointAtDestroyButton && DestroyArrow) DestroyArrow->SetActive(true);
+    }
+};
+
 class VehicleTestRig {
 public:
     engine::Engine engine;
     engine::PhysicsWorld& physics = engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-    game::TouchManagerScript* hud = nullptr;
+    PromptRecorder* prompts = nullptr;
     game::LapTimeManagerScript* manager = nullptr;
+
+    /// Holds or lifts a button, as the HUD writes it into the level's control state.
+    void Press(bool game::ControlState::*flag) { manager->Controls.*flag = true; }
+    void Release(bool game::ControlState::*flag) { manager->Controls.*flag = false; }
+    void PressHandbrake() {
+        Press(&game::ControlState::BtnHandbrakeTouched);
+        ++manager->Controls.TouchIdHandbrake;
+    }
 
     /// zeroGravity: no gravity and no ground, so wheel spin changes only by the code under test.
     explicit VehicleTestRig(bool zeroGravity, int world = 1, int level = 1) {
@@ -36,8 +58,7 @@ public:
         manager = managerObject.AddComponent<game::LapTimeManagerScript>();
         manager->WorldNumber = world;
         manager->LevelNumber = level;
-        engine::GameObject& hudObject = scene.CreateObject("TouchManager");
-        hud = hudObject.AddComponent<game::TouchManagerScript>();
+        prompts = scene.CreateObject("TouchManager").AddComponent<PromptRecorder>();
         managerObject.SetActive(true);
         engine.GetTime().SetTimeScale(1.0f);
         if (zeroGravity) {

@@ -19,11 +19,7 @@
 
 namespace uitest {
 
-inline void RegisterOnce() {
-    static bool done = false;
-    if (!done) engine::RegisterUiComponents();
-    done = true;
-}
+inline void RegisterOnce() { engine::RegisterUiComponents(); }
 
 /// Collects log lines while alive.
 class LogCapture {

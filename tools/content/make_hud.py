@@ -211,34 +211,33 @@ def pause_screen():
         tap_button("BtnResume", "BtnPausePressed", [0.5, 0.5], [0, -140], [240, 90], "继续", colour="#7cd34bff")])
 
 
-def hud_fields():
-    """TouchManagerScript's references into the prefab."""
-    fields = {}
-    for b in CAR_BUTTONS:
-        fields[b] = "CarButtons/" + b
-    for c in ["BtnLeft", "BtnRight", "BtnCircleDown", "BtnCircleLeft", "BtnCircleRight", "BtnCircleUp",
-              "BtnLeftPanelDown", "BtnLeftPanelUp", "BtnRightPanelDown", "BtnRightPanelUp", "BtnRightPanelDown2",
-              "BtnRightPanelUp2", "BtnGrabItem", "BtnHandbrake", "DroneUIPanel", "CraneUIPanel"]:
-        fields[c] = "Controls/" + c
-    fields.update({
+def hud_parts():
+    """The HUD's parts beside TouchManagerScript, each with its references into the prefab."""
+    car_bar = {b: "CarButtons/" + b for b in CAR_BUTTONS}
+    car_bar.update({"BtnDestroy": "BtnDestroy", "destroyBtnAnim": "destroyBtnAnim"})
+    controls = {c: "Controls/" + c for c in [
+        "BtnLeft", "BtnRight", "BtnCircleDown", "BtnCircleLeft", "BtnCircleRight", "BtnCircleUp",
+        "BtnLeftPanelDown", "BtnLeftPanelUp", "BtnRightPanelDown", "BtnRightPanelUp", "BtnRightPanelDown2",
+        "BtnRightPanelUp2", "BtnGrabItem", "BtnHandbrake", "DroneUIPanel", "CraneUIPanel"]}
+    controls.update({
         "BtnGrabItemSourceImage": "Controls/BtnGrabItem/Icon", "TextureGrabClosed": "GrabClosedIcon",
         "TextureGrabOpen": "GrabOpenIcon", "BtnHandbrakeSourceImage": "Controls/BtnHandbrake/Icon",
-        "TextureHandbrakeOff": "HandbrakeOffIcon", "TextureHandbrakeOn": "HandbrakeOnIcon",
-        "BtnDestroy": "BtnDestroy", "destroyBtnAnim": "destroyBtnAnim", "ImgPaused": "ImgPaused",
-        "txtWorldLevel": "HUDPanel/txtWorldLevel"})
+        "TextureHandbrakeOff": "HandbrakeOffIcon", "TextureHandbrakeOn": "HandbrakeOnIcon"})
+    task = {"txtWorldLevel": "HUDPanel/txtWorldLevel"}
     for name in INFO_ROWS.values():
-        fields["DlgLevelInfo" + name] = "DlgLevelInfo" + name
-        fields["LblLevelInfo" + name] = f"DlgLevelInfo{name}/LblLevelInfo{name}"
-    goal = "DlgGoalBGImg"
-    fields["DlgGoalBGImg"] = goal
+        task["DlgLevelInfo" + name] = "DlgLevelInfo" + name
+        task["LblLevelInfo" + name] = f"DlgLevelInfo{name}/LblLevelInfo{name}"
+    goal, fail = "DlgGoalBGImg", "DlgFailBGImg"
+    results = {goal: goal}
     for child in ("DlgGoalLblText", "DlgGoalLblTimeText", "DlgGoalLblTimeDigitsText", "DlgGoalLblTimeNewRecordText",
                   "DlgGoalBtnBack", "DlgGoalBtnAgain", "DlgGoalBtnNext"):
-        fields[child] = goal + "/" + child
-    fail = "DlgFailBGImg"
-    fields["DlgFailBGImg"] = fail
+        results[child] = goal + "/" + child
+    results[fail] = fail
     for child in ("DlgFailLblText", "DlgFailBtnAgain", "DlgFailBtnExit"):
-        fields[child] = fail + "/" + child
-    return fields
+        results[child] = fail + "/" + child
+    return [component("CarButtonBar", **car_bar), component("VehicleControlPanel", **controls),
+            component("TaskDialog", **task), component("LevelTimer"), component("ResultDialogs", **results),
+            component("PauseControl", ImgPaused="ImgPaused")]
 
 
 def hud(content):
@@ -247,8 +246,8 @@ def hud(content):
                          colour="#d8342cc0")
     destroy_anim = image("destroyBtnAnim", "ArrowIcon", rect(tl, [190, -280], [70, 50]), "#ffd23fff", active=False)
     dialogs = [info_dialog(rows) for rows in INFO_ROWS] + [goal_dialog(), fail_dialog()]
-    return game_object(HUD, [component("Canvas", sortingOrder=10), component("TouchManagerScript", **hud_fields()),
-                             component("KeyboardControls")],
+    return game_object(HUD, [component("Canvas", sortingOrder=10), component("TouchManagerScript")] + hud_parts() +
+                       [component("KeyboardControls")],
                        children=[top_bar(), game_object("Controls", [stretch()], children=control_buttons()),
                                  game_object("CarButtons", [stretch()], children=car_buttons(content)),
                                  destroy, destroy_anim, pause_screen()] + dialogs)

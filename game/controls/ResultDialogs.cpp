@@ -1,0 +1,138 @@
+#include "game/controls/ResultDialogs.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/controls/HudWidgets.h"
+#include "game/controls/LevelTimer.h"
+#include "game/controls/TaskDialog.h"
+#include "game/controls/TouchManagerScript.h"
+#include "game/framework/Singleton.h"
+#include "game/level/LapTimeManagerScript.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/LevelTable.h"
+#include "game/publisher/OpenAD.h"
+
+namespace game {
+
+using HudWidgets::IsShown;
+using HudWidgets::SetLabelText;
+using HudWidgets::SetShown;
+
+namespace {
+
+constexpr int kBlinkFrames = 20;
+
+}  // namespace
+
+void ResultDialogs::Bind(TouchManagerScript& hud) {
+    hud_ = &hud;
+    ShowFailDlg(false);
+    ShowGoalDlg(false);
+}
+
+void ResultDialogs::OpenGoalDlg() {
+    Singleton<OpenAD>::Instance().YSAD("OpenWin");
+    LevelTimer& timer = hud_->Timer();
+    timer.levelEnded = true;
+    timer.StopTimer();
+    hud_->Task().DeactivateLevelInfoDialogs();
+    SetShown(DlgGoalBGImg, true);
+    SetLabelText(DlgGoalLblText, "关卡完成！");
+    SetShown(DlgGoalLblText, true);
+    SetLabelText(DlgGoalLblTimeText, "时间");
+    SetShown(DlgGoalLblTimeText, true);
+    SetLabelText(DlgGoalLblTimeDigitsText, timer.GetTimeString());
+    SetShown(DlgGoalLblTimeDigitsText, true);
+    // Asked before UpdateStoredProgress writes this very time.
+    if (timer.CheckIfNewRecord()) timer.newRecord = true;
+    SetShown({DlgGoalBtnBack, DlgGoalBtnAgain, DlgGoalBtnNext}, true);
+    hud_->TakeAllInputAway();
+    timer.UpdateStoredProgress();
+}
+
+void ResultDialogs::OpenFailDlg() {
+    if (LoadThisOnlyOnce1) return;
+    Singleton<OpenAD>::Instance().YSAD("OpenLose");
+    LoadThisOnlyOnce1 = true;
+    hud_->Task().DeactivateLevelInfoDialogs();
+    SetShown(DlgFailBGImg, true);
+    SetLabelText(DlgFailLblText, "关卡失败！");
+    SetShown({DlgFailLblText, DlgFailBtnAgain, DlgFailBtnExit}, true);
+    hud_->TakeAllInputAway();
+}
+
+void ResultDialogs::BlinkNewRecordText() {
+    if (!IsShown(DlgGoalBGImg) || !hud_->Timer().newRecord) return;
+    if (engine::Time::frameCount() % kBlinkFrames != 0 || !DlgGoalLblTimeNewRecordText) return;
+    if (DlgGoalLblTimeNewRecordText->ActiveSelf()) {
+        DlgGoalLblTimeNewRecordText->SetActive(false);
+    } else {
+        SetLabelText(DlgGoalLblTimeNewRecordText, "重新开始");
+        DlgGoalLblTimeNewRecordText->SetActive(true);
+    }
+}
+
+void ResultDialogs::ShowGoalDlg(bool shown) {
+    SetShown({DlgGoalBGImg, DlgGoalLblText, DlgGoalBtnBack, DlgGoalBtnAgain, DlgGoalBtnNext, DlgGoalLblTimeText,
+              DlgGoalLblTimeDigitsText, DlgGoalLblTimeNewRecordText},
+             shown);
+}
+
+void ResultDialogs::ShowFailDlg(bool shown) { SetShown({DlgFailBGImg, DlgFailLblText, DlgFailBtnAgain, DlgFailBtnExit}, shown); }
+
+void ResultDialogs::BtnDlgGoalAgainPressed() {
+    engine::Engine::Current().LoadScene("MenuForAd");
+    hud_->Task().DeactivateLevelInfoDialogs();
+    ShowGoalDlg(false);
+    hud_->ShowLoadingScreenAndLoad(hud_->LevelSceneName(hud_->LevelNumber()));
+}
+
+void ResultDialogs::BtnDlgGoalBackPressed() {
+    hud_->Task().DeactivateLevelInfoDialogs();
+    ShowGoalDlg(false);
+    hud_->ShowLoadingScreenAndLoad("MenuWorlds");
+}
+
+void ResultDialogs::BtnDlgGoalNextPressed() {
+    engine::Engine::Current().LoadScene("MenuForAd");
+    const int world = hud_->WorldNumber();
+    const int level = hud_->LevelNumber();
+    const LapTimeManagerScript* manager = hud_->LapTimeManager;
+    const bool hasNext = manager && LevelTable::HasNextLevel(manager->arrOfMaxNumberOfLevelsInWorld, world, level);
+    if (hasNext) LevelRecords::StoreLevelChoice(world, level + 1);
+    hud_->Task().DeactivateLevelInfoDialogs();
+    ShowGoalDlg(false);
+    hud_->ShowLoadingScreenAndLoad(hasNext ? hud_->LevelSceneName(level + 1) : std::string("MenuWorlds"));
+}
+
+void ResultDialogs::BtnDlgFailAgainPressed() {
+    engine::Engine::Current().LoadScene("MenuForAd");
+    hud_->Task().DeactivateLevelInfoDialogs();
+    ShowFailDlg(false);
+    hud_->ShowLoadingScreenAndLoad(hud_->LevelSceneName(hud_->LevelNumber()));
+}
+
+void ResultDialogs::BtnDlgFailExitPressed() {
+    hud_->Task().DeactivateLevelInfoDialogs();
+    ShowFailDlg(false);
+    hud_->ShowLoadingScreenAndLoad("MenuWorlds");
+}
+
+void ResultDialogs::Declare(engine::TypeBuilder<ResultDialogs>& t) {
+    using T = ResultDialogs;
+    t.Field("DlgGoalBGImg", &T::DlgGoalBGImg)
+        .Field("DlgGoalLblText", &T::DlgGoalLblText)
+        .Field("DlgGoalLblTimeText", &T::DlgGoalLblTimeText)
+        .Field("DlgGoalLblTimeDigitsText", &T::DlgGoalLblTimeDigitsText)
+        .Field("DlgGoalLblTimeNewRecordText", &T::DlgGoalLblTimeNewRecordText)
+        .Field("DlgGoalBtnBack", &T::DlgGoalBtnBack)
+        .Field("DlgGoalBtnAgain", &T::DlgGoalBtnAgain)
+        .Field("DlgGoalBtnNext", &T::DlgGoalBtnNext)
+        .Field("DlgFailBGImg", &T::DlgFailBGImg)
+        .Field("DlgFailLblText", &T::DlgFailLblText)
+        .Field("DlgFailBtnAgain", &T::DlgFailBtnAgain)
+        .Field("DlgFailBtnExit", &T::DlgFailBtnExit);
+}
+
+}  // namespace game
