@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,7 @@ struct BrokenCase {
     const char* field;    // expected in the issue
     const char* message;  // expected fragment
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
 
 class BrokenSceneTest : public SceneLoaderTest, public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -159,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false, "A", "TestProbe.Counts", "out of range"},
         BrokenCase{"unknown_layer", R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "layer": "Lava"}]})", false, "A",
                    "layer", "unknown layer"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
+    testsupport::NameByLabel());
 
 TEST_F(SceneLoaderTest, RuntimePrefabInstanceGetsHooksWithCompleteFields) {
     GameObject& parent = engine.ActiveScene().CreateObject("Parent");

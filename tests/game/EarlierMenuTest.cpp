@@ -20,6 +20,7 @@
 #include "game/menus/PerWorldLevelMenu.h"
 #include "game/menus/UIManagerWorld6.h"
 #include "game/publisher/ButtonOpenAD.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         LockCase{"LevelsWorld5HidesTheTwelfth", "MenuLevels", EarlierLevels, 5, 3, 11, 4, Twelfth::Hidden, "1:43:5"},
         LockCase{"World6World3PassedFour", "MenuLevels", World6, 3, 4, 12, 5, Twelfth::Shown, nullptr},
         LockCase{"World6World5KeepsTheTwelfthShown", "MenuLevels", World6, 5, 10, 11, 11, Twelfth::Shown, nullptr}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NameByLabel());
 
 // --- What each button loads and stores ------------------------------------------------------
 
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"LevelsBack", "MenuLevels", EarlierLevels, "BtnBack", "MenuWorlds", 3, -1, false},
         ButtonCase{"World6Level12", "MenuLevels", World6, "BtnLevel12", "3-12", 3, 12, true},
         ButtonCase{"World6Back", "MenuLevels", World6, "BtnBack", "MenuWorlds", 3, -1, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NameByLabel());
 
 TEST_F(EarlierMenus, ReturnHomeLoadsTheFirstSceneOfTheBuildList) {
     const std::string scene = R"({"format": 1, "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],

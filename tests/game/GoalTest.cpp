@@ -7,6 +7,7 @@
 #include "game/level/GoalScript.h"
 #include "tests/game/LevelFixture.h"
 #include "tests/game/PrefsSandbox.h"
+#include "tests/support/CaseNames.h"
 
 using namespace game;
 using leveltest::LevelFixture;
@@ -168,6 +169,7 @@ struct LoadAreaRuleCase {
     std::array<int, 4> corners;  // vehicle ids of the crate's corners
     bool completes;
 };
+void PrintTo(const LoadAreaRuleCase& c, std::ostream* os) { *os << c.label; }
 
 class LoadAreaRuleTest : public GoalTest, public ::testing::WithParamInterface<LoadAreaRuleCase> {};
 
@@ -200,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadAreaRuleCase{"GA3: same trailer ids, split", 9, 8, 27, 27, {9, 27, 27, 9}, true},
         LoadAreaRuleCase{"GA3: different ids, on the second", 9, 8, 27, 28, {9, 27, 27, 9}, false},
         LoadAreaRuleCase{"GA3: different ids, on the third", 9, 8, 27, 28, {28, 28, 28, 28}, false},
-        LoadAreaRuleCase{"GA3: a corner overhangs", 9, 8, 27, 27, {9, 9, 9, BaseItemScript::kNoCar}, false}));
+        LoadAreaRuleCase{"GA3: a corner overhangs", 9, 8, 27, 27, {9, 9, 9, BaseItemScript::kNoCar}, false}),
+    testsupport::NameByLabel());
 
 TEST(GoalRuleTableTest, RulesAtTheCornersOfTheTable) {
     EXPECT_EQ(GoalRuleTable::RuleFor(1, 1), GoalRule::GA);

@@ -8,6 +8,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/io/ContentPaths.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,7 @@ struct SettingsCase {
     const char* text;
     bool valid;
 };
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
 class HostSettingsTest : public HostBridgeTest, public ::testing::WithParamInterface<SettingsCase> {};
 
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"MethodMissing", R"({"rewards": {"A": {"object": "x", "value": ""}}})", false},
         SettingsCase{"ValueNotString", R"({"rewards": {"A": {"object": "x", "method": "m", "value": 1}}})", false},
         SettingsCase{"EmptyObjectName", R"({"rewards": {"A": {"object": "", "method": "m", "value": ""}}})", false}),
-    [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
+    testsupport::NameByLabel());
 
 TEST_F(HostBridgeTest, ShippedSettingsLoadAndTheEnvironmentSwitchesRewardsOn) {
     ContentPaths::SetRoot(std::string(SITECREW_SOURCE_DIR) + "/content");

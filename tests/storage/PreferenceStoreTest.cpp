@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -206,6 +207,7 @@ struct BrokenFile {
     const char* name;
     std::string content;
 };
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
 
 class BrokenPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<BrokenFile> {};
 
@@ -238,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"UnknownType", R"({"format": 1, "values": {"WorldNumber": {"type": "bool", "value": true}}})"},
         BrokenFile{"FloatBadBits", R"({"format": 1, "values": {"T": {"type": "float", "value": 1.0, "bits": "xyz"}}})"},
         BrokenFile{"EntryNotObject", R"({"format": 1, "values": {"WorldNumber": 3}})"}),
-    [](const ::testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.name); });
+    testsupport::NameByLabel());
 
 TEST_F(PreferenceStoreTest, SecondBrokenFileGetsItsOwnAsideName) {
     WriteFile(path, "first junk");
