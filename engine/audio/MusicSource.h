@@ -47,7 +47,6 @@ private:
 
     const AudioClip* FindClip();
     bool Finished() const;
-    double TrackedPosition() const;
 
     State state_ = State::Stopped;
     const AudioClip* playing_ = nullptr;
