@@ -50,8 +50,6 @@ protected:
         music->loop = loop;
         return *music;
     }
-    bool Logged(const std::string& part) const { return log.Contains(part); }
-
     LogCapture log;
     std::optional<ManualAudioClock> clock;
     Engine engine;
@@ -177,11 +175,11 @@ TEST_P(MusicTest, MissingClipIsLoggedAndNothingPlays) {
     music.Play();
     music.Play();
     EXPECT_FALSE(music.IsPlaying());
-    EXPECT_TRUE(Logged("MusicSource on \"Jukebox\": no clip named \"NoSuchTune\""));
+    EXPECT_TRUE(log.Contains("MusicSource on \"Jukebox\": no clip named \"NoSuchTune\""));
     EXPECT_EQ(log.Count("NoSuchTune"), 1) << "logged once, not on every call";
     auto* effects = engine.ActiveScene().CreateObject("Blast").AddComponent<EffectSource>();
     effects->PlayOneShot("NoSuchBang");
-    EXPECT_TRUE(Logged("EffectSource on \"Blast\": no clip named \"NoSuchBang\""));
+    EXPECT_TRUE(log.Contains("EffectSource on \"Blast\": no clip named \"NoSuchBang\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MusicTest, ::testing::Values(true, false),
@@ -209,7 +207,7 @@ TEST_F(AudioTest, EveryClipPlaysAsAnEffectAndNoneWhileSoundIsPaused) {
         // Counted as started: under load a 50 ms click can end before the next one starts.
         EXPECT_EQ(system->EffectsStarted(), ++expected) << name << " did not load or start";
     }
-    EXPECT_FALSE(Logged("did not load"));
+    EXPECT_FALSE(log.Contains("did not load"));
     Audio::SetPaused(true);
     effects->clip = "Explosion";
     effects->Play();

@@ -5,7 +5,6 @@
 #include "PrefsSandbox.h"
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/io/ContentPaths.h"
@@ -21,6 +20,7 @@
 #include "game/menus/UIManagerWorld6.h"
 #include "game/publisher/ButtonOpenAD.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -295,12 +295,10 @@ TEST_F(EarlierMenus, ReturnHomeLoadsTheFirstSceneOfTheBuildList) {
     // Without a build list there is nothing to go to: a log line, and the scene stays.
     engine.SetBuildList({});
     ASSERT_TRUE(Open("Home", scene));
-    std::vector<std::string> lines;
-    const int listener = engine::Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    testsupport::LogCapture log;
     Tap("BtnHome");
-    engine::Log::RemoveListener(listener);
     EXPECT_EQ(engine.ActiveScene().Name(), "Home");
-    EXPECT_FALSE(lines.empty());
+    EXPECT_FALSE(log.lines.empty());
 }
 
 // --- Buttons that name advert moments -------------------------------------------------------
@@ -325,13 +323,9 @@ TEST_F(EarlierMenus, ButtonOpenADSendsEachEntrysNamePerPressOfItsButtons) {
         s.Find("AdButtons")->GetComponent<game::ButtonOpenAD>()->buttons.push_back(
             {"OpenPaus", false, false, {button("BtnB"), button("BtnC")}});
     };
-    std::vector<std::string> lines;
-    const int listener = engine::Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    testsupport::LogCapture log;
     ASSERT_TRUE(Open("Panels", scene));
-    engine::Log::RemoveListener(listener);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("AdButtons") != std::string::npos; }))
-        << "the unpaired name is reported";
+    EXPECT_TRUE(log.Contains("AdButtons")) << "the unpaired name is reported";
 
     using Calls = std::vector<engine::RecordingHost::Call>;
     const struct {

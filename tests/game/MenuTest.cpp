@@ -4,7 +4,6 @@
 #include "app/LevelRunner.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +13,7 @@
 #include "game/menus/UIManagerLevelsC.h"
 #include "game/menus/UIManagerMainC.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -184,16 +184,12 @@ TEST_F(MenuScene, PickingALevelStoresItAndLoadsItsSceneKeepingTheWorld) {
     engine::PlayerPrefs::SetInt("WorldNumber", 3);
     engine::PlayerPrefs::SetInt("HighestLevelPassedWorld3", 6);
     ASSERT_TRUE(engine.LoadSceneNow("MenuLevels"));
-    std::string requested;
-    const int listener = engine::Log::AddListener([&](std::string_view line) {
-        if (line.find("3-7") != std::string_view::npos) requested = line;
-    });
+    testsupport::LogCapture log;
     Menu<game::UIManagerLevelsC>()->BtnLevel(7);
     engine.Frame(0.02f);  // scene 3-7 is not shipped: the engine logs the load and stays
-    engine::Log::RemoveListener(listener);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelNumber", 0), 7);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("WorldNumber", 0), 3);
-    EXPECT_FALSE(requested.empty()) << "no load of 3-7 was asked for";
+    EXPECT_TRUE(log.Contains("3-7")) << "no load of 3-7 was asked for";
 }
 
 TEST(MenuMusicStartTest, PlaysOnFirstStartWhateverTheOrderOfTheMenuAndTheJukebox) {
