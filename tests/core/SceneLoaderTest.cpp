@@ -160,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "components": [{"type": "TestProbe", "Counts": [1, 1e300]}]}]})",
                    false, "A", "TestProbe.Counts", "out of range"},
         BrokenCase{"unknown_layer", R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "layer": "Lava"}]})", false, "A",
-                   "layer", "unknown layer"}),
+                   "layer", "unknown layer"},
+        BrokenCase{"misspelt_object_key",
+                   R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "childern": [{"name": "B"}]}]})", false, "A",
+                   "childern", "unknown key"},
+        BrokenCase{"misspelt_override_key",
+                   R"({"objects": [)" OK_OBJECT R"(, {"prefab": "Cart", "overrides": {"Wheel": {"postion": [1, 0]}}}]})",
+                   false, "Cart/Wheel", "postion", "unknown key"}),
     testsupport::NameByLabel());
 
 TEST_F(SceneLoaderTest, RuntimePrefabInstanceGetsHooksWithCompleteFields) {
