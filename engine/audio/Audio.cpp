@@ -1,8 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSystem.h"
-
-#include <chrono>
+#include "engine/audio/WallAudioClock.h"
 
 namespace engine {
 
@@ -18,16 +17,23 @@ PauseState& State() {
     return state;
 }
 
-double WallSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+const AudioClock& WallClock() {
+    static const WallAudioClock wall;
+    return wall;
 }
+
+const AudioClock*& CurrentClock() {
+    static const AudioClock* clock = &WallClock();
+    return clock;
+}
+
+double Now() { return CurrentClock()->Seconds(); }
 }  // namespace
 
 void Audio::SetPaused(bool paused) {
     PauseState& s = State();
     if (s.paused == paused) return;
-    const double now = WallSeconds();
+    const double now = Now();
     if (paused)
         s.pausedSince = now;
     else
@@ -40,7 +46,15 @@ bool Audio::IsPaused() { return State().paused; }
 
 double Audio::Clock() {
     const PauseState& s = State();
-    return (s.paused ? s.pausedSince : WallSeconds()) - s.pausedTotal;
+    return (s.paused ? s.pausedSince : Now()) - s.pausedTotal;
+}
+
+void Audio::SetClock(const AudioClock* clock) {
+    CurrentClock() = clock ? clock : &WallClock();
+    // The paused time was measured on the old clock; carry the pause itself over.
+    PauseState& s = State();
+    s.pausedTotal = 0.0;
+    if (s.paused) s.pausedSince = Now();
 }
 
 }  // namespace engine

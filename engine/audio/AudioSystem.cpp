@@ -68,9 +68,6 @@ void AudioSystem::StartMusic(MusicSource& owner, const AudioClip& clip, bool loo
     const std::vector<int16_t>& all = clip.Samples();
     size_t first = static_cast<size_t>(std::lround(std::max(0.0, fromSeconds) * clip.SampleRate()));
     if (loop && !all.empty()) first %= all.size();
-    streamLength_ = clip.Duration();
-    streamLoops_ = loop;
-    streamOffset_ = static_cast<double>(first) / clip.SampleRate();
     if (first >= all.size()) return;  // a clip that does not loop, started at its end
     const AudioClip* source = &clip;
     if (first > 0) {
@@ -111,18 +108,6 @@ void AudioSystem::StopMusic(const MusicSource& owner) {
     owner_ = nullptr;
     ownerPaused_ = false;
     if (open_) FreeMusic();
-}
-
-double AudioSystem::MusicPosition(const MusicSource& owner) const {
-    if (!open_ || !OwnsMusic(owner) || !music_) return -1.0;
-    const double played = Mix_GetMusicPosition(music_);
-    if (played < 0.0) return played;
-    const double position = streamOffset_ + played;
-    return streamLoops_ && streamLength_ > 0.0 ? std::fmod(position, streamLength_) : position;
-}
-
-bool AudioSystem::MusicEnded(const MusicSource& owner) const {
-    return open_ && OwnsMusic(owner) && (!music_ || !Mix_PlayingMusic());
 }
 
 void AudioSystem::PlayEffect(const AudioClip& clip, float volume) {

@@ -35,11 +35,6 @@ public:
     void ResumeMusic(const MusicSource& owner);
     void StopMusic(const MusicSource& owner);
     bool OwnsMusic(const MusicSource& owner) const { return owner_ == &owner; }
-    /// Seconds into the clip as the mixer plays it; negative when the mixer cannot tell.
-    double MusicPosition(const MusicSource& owner) const;
-    /// True once the owner's stream has played to its end (a clip that does not loop), or
-    /// when it could not be started.
-    bool MusicEnded(const MusicSource& owner) const;
 
     /// Plays `clip` once on a free channel at volume 0 to 1; dropped while sound is paused.
     void PlayEffect(const AudioClip& clip, float volume);
@@ -60,11 +55,8 @@ private:
     MusicSource* owner_ = nullptr;
     bool ownerPaused_ = false;
     Mix_Music* music_ = nullptr;
-    /// The tail of a clip started part-way, and where in the whole clip the stream begins.
+    /// The tail of a clip started part-way.
     std::unique_ptr<AudioClip> partClip_;
-    double streamOffset_ = 0.0;
-    double streamLength_ = 0.0;
-    bool streamLoops_ = false;
     std::map<const AudioClip*, Mix_Chunk*> chunks_;
     AudioSystem* previous_ = nullptr;
 };

@@ -83,21 +83,13 @@ bool MusicSource::IsPlaying() const { return state_ == State::Playing && !Finish
 
 bool MusicSource::Finished() const {
     if (state_ != State::Playing || playingLoops_ || !playing_) return false;
-    const AudioSystem* system = AudioSystem::Current();
-    if (system && system->DeviceOpen() && system->OwnsMusic(*this)) return system->MusicEnded(*this);
-    return TrackedPosition() >= playing_->Duration();
+    return Position() >= playing_->Duration();
 }
 
+// Measured on the audio clock with a device or without one, so that the position and the end
+// of a clip do not depend on which of the two a player has, and a test can set the time.
 double MusicSource::Position() const {
     if (state_ == State::Stopped || !playing_) return 0.0;
-    if (const AudioSystem* system = AudioSystem::Current()) {
-        const double mixer = system->MusicPosition(*this);
-        if (mixer >= 0.0) return mixer;
-    }
-    return TrackedPosition();
-}
-
-double MusicSource::TrackedPosition() const {
     double elapsed = offset_;
     if (state_ == State::Playing) elapsed += Audio::Clock() - resumedAt_;
     const double length = playing_->Duration();

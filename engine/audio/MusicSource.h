@@ -32,7 +32,7 @@ public:
     /// True from Play until Pause, Stop or the end of a clip that does not loop; the global
     /// pause (Audio::SetPaused) does not change it.
     bool IsPlaying() const;
-    /// Seconds into the clip (0 when stopped); does not advance while paused.
+    /// Seconds into the clip on the audio clock (0 when stopped); does not advance while paused.
     double Position() const;
 
     void Awake() override;
@@ -47,7 +47,6 @@ private:
 
     const AudioClip* FindClip();
     bool Finished() const;
-    double TrackedPosition() const;
 
     State state_ = State::Stopped;
     const AudioClip* playing_ = nullptr;

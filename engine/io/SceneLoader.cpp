@@ -8,7 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <map>
+#include <string_view>
 
 namespace engine {
 
@@ -25,6 +29,10 @@ namespace {
 
 constexpr int kMaxPrefabDepth = 8;
 constexpr int kMaxNesting = 256;
+
+/// The keys ApplyObjectKeys reads, which every object node and override may hold.
+constexpr std::array<std::string_view, 7> kObjectKeys{"name", "position", "rotation", "scale",
+                                                      "tag",  "layer",    "active"};
 
 /// Builds objects from JSON nodes into a scene and resolves references once all exist.
 class SceneBuilder {
@@ -60,6 +68,7 @@ public:
             Fatal(file, "a scene needs an \"objects\" array");
             return;
         }
+        ReportUnknownKeys(doc, {"format", "objects"}, false, file, "");
         for (const json& node : *it) BuildNode(node, nullptr, nullptr, file, 0);
     }
 
@@ -81,6 +90,7 @@ public:
             }
             object = &scene_.CreateObject(name, parent);
             // Inside a prefab, "" and "." refer to the prefab's root.
+            ReportUnknownKeys(node, {"components", "children"}, true, file, object->Path());
             ApplyObjectKeys(node, *object, file);
             BuildComponents(node, *object, scope, file);
             BuildChildren(node, *object, scope, file, depth);
@@ -110,6 +120,17 @@ private:
                const std::string& message) {
         report_.issues.push_back({file, object, field, message});
     }
+    /// Reports every key of `node` that is neither in `nodeKeys` nor, with `objectKeys`, one of
+    /// the object keys: a misspelt "children" or "position" would otherwise vanish silently.
+    void ReportUnknownKeys(const json& node, std::initializer_list<std::string_view> nodeKeys, bool objectKeys,
+                           const std::string& file, const std::string& where) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string& key = it.key();
+            if (std::find(nodeKeys.begin(), nodeKeys.end(), key) != nodeKeys.end()) continue;
+            if (objectKeys && std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end()) continue;
+            Issue(file, where, key, "unknown key; ignored");
+        }
+    }
 
     const json* Prefab(const std::string& name, std::string& file, const std::string& fromFile,
                        const std::string& object) {
@@ -130,6 +151,7 @@ private:
                 Issue(*path, "", "", "a prefab needs a \"root\" object");
                 doc = json();
             }
+            if (!doc.is_null()) ReportUnknownKeys(doc, {"format", "root"}, false, *path, "");
         } else {
             Issue(fromFile, object, "prefab", "missing prefab \"" + name + "\" (" + *path + ")");
         }
@@ -155,6 +177,7 @@ private:
         // The prefab's own references resolve inside the instance: build with a scope root.
         GameObject* root = BuildPrefabRoot(rootNode, parent, prefabFile, depth + 1);
         if (!root) return nullptr;
+        ReportUnknownKeys(node, {"prefab", "components", "children", "overrides"}, true, file, root->Path());
         ApplyObjectKeys(node, *root, file);
         BuildComponents(node, *root, nullptr, file);
         BuildChildren(node, *root, nullptr, file, depth);
@@ -171,6 +194,7 @@ private:
         std::string name = "GameObject";
         if (auto n = rootNode.find("name"); n != rootNode.end() && n->is_string()) name = n->get<std::string>();
         GameObject& root = scene_.CreateObject(name, parent);
+        ReportUnknownKeys(rootNode, {"components", "children"}, true, file, root.Path());
         ApplyObjectKeys(rootNode, root, file);
         BuildComponents(rootNode, root, &root, file);
         BuildChildren(rootNode, root, &root, file, depth);
@@ -296,6 +320,7 @@ private:
                 Issue(file, target->Path(), "overrides", "must be an object");
                 continue;
             }
+            ReportUnknownKeys(it.value(), {"fields"}, true, file, target->Path());
             ApplyObjectKeys(it.value(), *target, file);
             auto fields = it.value().find("fields");
             if (fields == it.value().end()) continue;

@@ -1,6 +1,6 @@
 // Sound: music pause and resume, the global pause, one-shot effects and the synthesised clips.
-// Runs with SDL's dummy audio driver (a device that plays in real time into nothing), and also
-// without any audio system, where the sources only keep their state.
+// Runs with SDL's dummy audio driver (a device that plays into nothing), and also without any
+// audio system, where the sources only keep their state. Time is a hand-moved audio clock.
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
@@ -11,22 +11,23 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualAudioClock.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace engine;
+using testsupport::LogCapture;
+using testsupport::ManualAudioClock;
 
 namespace {
-
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -34,12 +35,12 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         RegisterAudioComponents();
         Audio::SetPaused(false);
-        listener = Log::AddListener([this](std::string_view line) { logLines.emplace_back(line); });
+        clock.emplace();
         if (WithDevice()) system = &engine.AddSystem(std::make_unique<AudioSystem>());
     }
     void TearDown() override {
         Audio::SetPaused(false);
-        Log::RemoveListener(listener);
+        clock.reset();
     }
     virtual bool WithDevice() const { return true; }
 
@@ -49,16 +50,10 @@ protected:
         music->loop = loop;
         return *music;
     }
-    bool Logged(const std::string& part) const {
-        for (const auto& l : logLines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-
+    LogCapture log;
+    std::optional<ManualAudioClock> clock;
     Engine engine;
     AudioSystem* system = nullptr;
-    std::vector<std::string> logLines;
-    int listener = 0;
 };
 
 // The music behaviour holds with a device and with no audio system at all.
@@ -69,6 +64,7 @@ protected:
 
 }  // namespace
 
+// The clock moves in binary fractions of a second, so positions compare exactly.
 TEST_P(MusicTest, PauseHoldsThePositionAndPlayResumesFromIt) {
     MusicSource& music = AddMusic("Jukebox", "MenuLoop");
     if (system) {
@@ -77,23 +73,25 @@ TEST_P(MusicTest, PauseHoldsThePositionAndPlayResumesFromIt) {
     EXPECT_FALSE(music.IsPlaying());
     music.Play();
     EXPECT_TRUE(music.IsPlaying());
-    Sleep(300);
+    clock->Advance(0.25);
     const double played = music.Position();
     EXPECT_GT(played, 0.1);
+    EXPECT_EQ(played, 0.25);
 
     music.Pause();
     EXPECT_FALSE(music.IsPlaying());
     const double held = music.Position();
     EXPECT_GE(held, played);
-    Sleep(600);
-    EXPECT_NEAR(music.Position(), held, 0.03) << "no advance while paused";
+    clock->Advance(0.5);
+    EXPECT_EQ(music.Position(), held) << "no advance while paused";
 
     music.Play();
     EXPECT_TRUE(music.IsPlaying());
-    Sleep(200);
+    clock->Advance(0.25);
     const double resumed = music.Position();
     EXPECT_GT(resumed, held + 0.05) << "plays on from the held position";
     EXPECT_LT(resumed, held + 0.6) << "the paused time was not counted";
+    EXPECT_EQ(resumed, held + 0.25);
 
     music.Play();  // already playing: no restart
     EXPECT_GE(music.Position(), resumed);
@@ -106,50 +104,70 @@ TEST_P(MusicTest, PauseHoldsThePositionAndPlayResumesFromIt) {
 TEST_P(MusicTest, GlobalPauseFreezesMusicAndKeepsASourcePausedByItself) {
     MusicSource& music = AddMusic("Jukebox", "MenuLoop");
     music.Play();
-    Sleep(200);
+    clock->Advance(0.25);
     Audio::SetPaused(true);
     const double frozen = music.Position();
-    Sleep(400);
-    EXPECT_NEAR(music.Position(), frozen, 0.03);
+    EXPECT_EQ(frozen, 0.25);
+    clock->Advance(0.5);
+    EXPECT_EQ(music.Position(), frozen);
     EXPECT_TRUE(music.IsPlaying()) << "the source itself was not paused";
 
     music.Pause();  // paused by the game while everything is paused
     Audio::SetPaused(false);
-    Sleep(300);
+    clock->Advance(0.25);
     EXPECT_FALSE(music.IsPlaying());
-    EXPECT_NEAR(music.Position(), frozen, 0.03) << "lifting the global pause does not resume it";
+    EXPECT_EQ(music.Position(), frozen) << "lifting the global pause does not resume it";
 
     music.Play();
-    Sleep(200);
+    clock->Advance(0.25);
     EXPECT_GT(music.Position(), frozen + 0.05);
+    EXPECT_EQ(music.Position(), frozen + 0.25) << "neither pause is counted";
 }
 
 TEST_P(MusicTest, ClipThatDoesNotLoopEndsOnItsOwn) {
     MusicSource& music = AddMusic("Jukebox", "Click", /*loop=*/false);
+    const double length = ClipLibrary::Find("Click")->Duration();
     music.Play();
     EXPECT_TRUE(music.IsPlaying());
-    Sleep(400);
+    clock->Advance(length / 2);
+    EXPECT_TRUE(music.IsPlaying()) << "still sounding half-way";
+    clock->Advance(length);
     EXPECT_FALSE(music.IsPlaying());
+    EXPECT_EQ(music.Position(), length) << "an ended clip rests at its end";
     music.Play();
     EXPECT_TRUE(music.IsPlaying()) << "an ended clip plays again from the start";
+    EXPECT_EQ(music.Position(), 0.0);
+}
+
+TEST_P(MusicTest, LoopingClipWrapsAroundToItsStart) {
+    MusicSource& music = AddMusic("Jukebox", "MenuLoop");
+    const double length = ClipLibrary::Find("MenuLoop")->Duration();
+    music.Play();
+    clock->Advance(length + 0.5);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.Position(), 0.5);
 }
 
 TEST_F(AudioTest, SecondSourceTakesTheStreamAndTheFirstHoldsItsPlace) {
     MusicSource& first = AddMusic("A", "MenuLoop");
     MusicSource& second = AddMusic("B", "EngineHum");
     first.Play();
-    Sleep(200);
+    clock->Advance(0.25);
     second.Play();
     EXPECT_FALSE(first.IsPlaying());
     EXPECT_TRUE(second.IsPlaying());
     const double held = first.Position();
     EXPECT_GT(held, 0.1);
+    EXPECT_EQ(held, 0.25);
+    clock->Advance(0.5);
+    EXPECT_EQ(first.Position(), held) << "holds while the other plays";
     first.Play();
     EXPECT_FALSE(second.IsPlaying());
-    EXPECT_NEAR(first.Position(), held, 0.03) << "resumed where it was, not from the start";
-    Sleep(100);
+    EXPECT_EQ(first.Position(), held) << "resumed where it was, not from the start";
+    clock->Advance(0.125);
     EXPECT_GT(first.Position(), held);
     EXPECT_LT(first.Position(), held + 0.5);
+    EXPECT_EQ(first.Position(), held + 0.125);
 }
 
 TEST_P(MusicTest, MissingClipIsLoggedAndNothingPlays) {
@@ -157,13 +175,11 @@ TEST_P(MusicTest, MissingClipIsLoggedAndNothingPlays) {
     music.Play();
     music.Play();
     EXPECT_FALSE(music.IsPlaying());
-    EXPECT_TRUE(Logged("MusicSource on \"Jukebox\": no clip named \"NoSuchTune\""));
-    int lines = 0;
-    for (const auto& l : logLines) lines += l.find("NoSuchTune") != std::string::npos;
-    EXPECT_EQ(lines, 1) << "logged once, not on every call";
+    EXPECT_TRUE(log.Contains("MusicSource on \"Jukebox\": no clip named \"NoSuchTune\""));
+    EXPECT_EQ(log.Count("NoSuchTune"), 1) << "logged once, not on every call";
     auto* effects = engine.ActiveScene().CreateObject("Blast").AddComponent<EffectSource>();
     effects->PlayOneShot("NoSuchBang");
-    EXPECT_TRUE(Logged("EffectSource on \"Blast\": no clip named \"NoSuchBang\""));
+    EXPECT_TRUE(log.Contains("EffectSource on \"Blast\": no clip named \"NoSuchBang\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MusicTest, ::testing::Values(true, false),
@@ -191,7 +207,7 @@ TEST_F(AudioTest, EveryClipPlaysAsAnEffectAndNoneWhileSoundIsPaused) {
         // Counted as started: under load a 50 ms click can end before the next one starts.
         EXPECT_EQ(system->EffectsStarted(), ++expected) << name << " did not load or start";
     }
-    EXPECT_FALSE(Logged("did not load"));
+    EXPECT_FALSE(log.Contains("did not load"));
     Audio::SetPaused(true);
     effects->clip = "Explosion";
     effects->Play();
@@ -200,8 +216,7 @@ TEST_F(AudioTest, EveryClipPlaysAsAnEffectAndNoneWhileSoundIsPaused) {
 
 TEST(AudioWithoutDevice, FailedOpenIsOneLogLineAndCallsStillWork) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    std::vector<std::string> lines;
-    const int listener = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     {
         Engine engine;
         AudioSystem& system = engine.AddSystem(std::make_unique<AudioSystem>());
@@ -217,10 +232,9 @@ TEST(AudioWithoutDevice, FailedOpenIsOneLogLineAndCallsStillWork) {
         engine.ActiveScene().CreateObject("Sfx").AddComponent<EffectSource>()->PlayOneShot("Click");
         EXPECT_EQ(system.PlayingEffects(), 0);
     }
-    Log::RemoveListener(listener);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("runs silent"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("runs silent"), std::string::npos);
 }
 
 // --- Synthesised clips ---
@@ -229,6 +243,7 @@ struct ClipCase {
     const char* name;
     double seconds;
 };
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
 class SynthClipTest : public ::testing::TestWithParam<ClipCase> {};
 
@@ -261,7 +276,7 @@ TEST_P(SynthClipTest, HasItsLengthIsAudibleAndIsAValidWav) {
 INSTANTIATE_TEST_SUITE_P(Clips, SynthClipTest,
                          ::testing::Values(ClipCase{"MenuLoop", 8.0}, ClipCase{"Explosion", 1.5},
                                            ClipCase{"Click", 0.05}, ClipCase{"EngineHum", 1.0}),
-                         [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+                         testsupport::NameByLabel());
 
 TEST(SynthClips, AreDeterministicAndLoopsJoinWithoutAClick) {
     EXPECT_EQ(ClipSynth::Explosion(1).Samples(), ClipSynth::Explosion(1).Samples());

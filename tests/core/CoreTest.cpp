@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectHandle.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -199,10 +200,16 @@ TEST_F(CoreTest, TransformWorldAndLocal) {
 
 // --- Clock and timed sequences ---
 
-class TimeScaleTest : public CoreTest, public ::testing::WithParamInterface<float> {};
+struct ScaleCase {
+    const char* label;
+    float scale;
+};
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.label; }
+
+class TimeScaleTest : public CoreTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(TimeScaleTest, ScaleDrivesClockStepsAndWaits) {
-    const float scale = GetParam();
+    const float scale = GetParam().scale;
     GameObject& o = scene().CreateObject("A");
     auto* r = o.AddComponent<Recorder>();
     engine.GetTime().SetTimeScale(scale);
@@ -226,7 +233,10 @@ TEST_P(TimeScaleTest, ScaleDrivesClockStepsAndWaits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, TimeScaleTest, ::testing::Values(0.8f, 1.0f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(Scales, TimeScaleTest,
+                         ::testing::Values(ScaleCase{"Slowed", 0.8f}, ScaleCase{"Normal", 1.0f},
+                                           ScaleCase{"Stopped", 0.0f}),
+                         testsupport::NameByLabel());
 
 TEST_F(CoreTest, SequencesRunAfterUpdateAndStopWithTheirObject) {
     GameObject& o = scene().CreateObject("A");

@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,7 @@ struct BrokenCase {
     const char* field;    // expected in the issue
     const char* message;  // expected fragment
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
 
 class BrokenSceneTest : public SceneLoaderTest, public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -158,8 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "components": [{"type": "TestProbe", "Counts": [1, 1e300]}]}]})",
                    false, "A", "TestProbe.Counts", "out of range"},
         BrokenCase{"unknown_layer", R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "layer": "Lava"}]})", false, "A",
-                   "layer", "unknown layer"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
+                   "layer", "unknown layer"},
+        BrokenCase{"misspelt_object_key",
+                   R"({"objects": [)" OK_OBJECT R"(, {"name": "A", "childern": [{"name": "B"}]}]})", false, "A",
+                   "childern", "unknown key"},
+        BrokenCase{"misspelt_override_key",
+                   R"({"objects": [)" OK_OBJECT R"(, {"prefab": "Cart", "overrides": {"Wheel": {"postion": [1, 0]}}}]})",
+                   false, "Cart/Wheel", "postion", "unknown key"}),
+    testsupport::NameByLabel());
 
 TEST_F(SceneLoaderTest, RuntimePrefabInstanceGetsHooksWithCompleteFields) {
     GameObject& parent = engine.ActiveScene().CreateObject("Parent");

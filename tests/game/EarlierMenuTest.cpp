@@ -5,7 +5,6 @@
 #include "PrefsSandbox.h"
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/io/ContentPaths.h"
@@ -20,6 +19,8 @@
 #include "game/menus/PerWorldLevelMenu.h"
 #include "game/menus/UIManagerWorld6.h"
 #include "game/publisher/ButtonOpenAD.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         LockCase{"LevelsWorld5HidesTheTwelfth", "MenuLevels", EarlierLevels, 5, 3, 11, 4, Twelfth::Hidden, "1:43:5"},
         LockCase{"World6World3PassedFour", "MenuLevels", World6, 3, 4, 12, 5, Twelfth::Shown, nullptr},
         LockCase{"World6World5KeepsTheTwelfthShown", "MenuLevels", World6, 5, 10, 11, 11, Twelfth::Shown, nullptr}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NameByLabel());
 
 // --- What each button loads and stores ------------------------------------------------------
 
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"LevelsBack", "MenuLevels", EarlierLevels, "BtnBack", "MenuWorlds", 3, -1, false},
         ButtonCase{"World6Level12", "MenuLevels", World6, "BtnLevel12", "3-12", 3, 12, true},
         ButtonCase{"World6Back", "MenuLevels", World6, "BtnBack", "MenuWorlds", 3, -1, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NameByLabel());
 
 TEST_F(EarlierMenus, ReturnHomeLoadsTheFirstSceneOfTheBuildList) {
     const std::string scene = R"({"format": 1, "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
@@ -294,12 +295,10 @@ TEST_F(EarlierMenus, ReturnHomeLoadsTheFirstSceneOfTheBuildList) {
     // Without a build list there is nothing to go to: a log line, and the scene stays.
     engine.SetBuildList({});
     ASSERT_TRUE(Open("Home", scene));
-    std::vector<std::string> lines;
-    const int listener = engine::Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    testsupport::LogCapture log;
     Tap("BtnHome");
-    engine::Log::RemoveListener(listener);
     EXPECT_EQ(engine.ActiveScene().Name(), "Home");
-    EXPECT_FALSE(lines.empty());
+    EXPECT_FALSE(log.lines.empty());
 }
 
 // --- Buttons that name advert moments -------------------------------------------------------
@@ -324,13 +323,9 @@ TEST_F(EarlierMenus, ButtonOpenADSendsEachEntrysNamePerPressOfItsButtons) {
         s.Find("AdButtons")->GetComponent<game::ButtonOpenAD>()->buttons.push_back(
             {"OpenPaus", false, false, {button("BtnB"), button("BtnC")}});
     };
-    std::vector<std::string> lines;
-    const int listener = engine::Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    testsupport::LogCapture log;
     ASSERT_TRUE(Open("Panels", scene));
-    engine::Log::RemoveListener(listener);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("AdButtons") != std::string::npos; }))
-        << "the unpaired name is reported";
+    EXPECT_TRUE(log.Contains("AdButtons")) << "the unpaired name is reported";
 
     using Calls = std::vector<engine::RecordingHost::Call>;
     const struct {

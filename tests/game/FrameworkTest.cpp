@@ -1,6 +1,5 @@
 // Singletons, the object pool and the stored-preferences wrappers.
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/framework/GamePrefs.h"
 #include "game/framework/ObjectPool.h"
@@ -9,6 +8,7 @@
 #include "game/framework/SceneSingleton.h"
 #include "game/framework/Singleton.h"
 #include "tests/game/PrefsSandbox.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 
 using namespace engine;
 using namespace game;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -30,22 +31,6 @@ private:
 };
 
 class Solo : public SceneSingleton<Solo> {};
-
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() : handle_(Log::AddListener([this](std::string_view line) { lines.emplace_back(line); })) {}
-    ~LogCapture() { Log::RemoveListener(handle_); }
-    bool Contains(const std::string& text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int handle_;
-};
 
 // Every test starts from an empty store in a file of its own.
 class PrefsTest : public ::testing::Test {

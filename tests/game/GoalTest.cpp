@@ -1,5 +1,4 @@
 // The goal rules on small levels, completion once, and the contact timer.
-#include "engine/core/Log.h"
 #include "engine/physics/Collision2D.h"
 #include "game/framework/GamePrefs.h"
 #include "game/level/CheckForGameOver2D.h"
@@ -7,26 +6,14 @@
 #include "game/level/GoalScript.h"
 #include "tests/game/LevelFixture.h"
 #include "tests/game/PrefsSandbox.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogCapture.h"
 
 using namespace game;
 using leveltest::LevelFixture;
 using leveltest::TestItem;
 
 namespace {
-
-// Counts the completions the goal writes to the log.
-class CompletionCounter {
-public:
-    CompletionCounter()
-        : handle_(engine::Log::AddListener([this](std::string_view line) {
-              completions += line.find("GoalScript: level") != std::string_view::npos;
-          })) {}
-    ~CompletionCounter() { engine::Log::RemoveListener(handle_); }
-    int completions = 0;
-
-private:
-    int handle_;
-};
 
 class GoalTest : public LevelFixture {
 protected:
@@ -41,8 +28,10 @@ protected:
     void AllInOutlines() {
         for (TestItem& item : items_) item.script->IsInside = true;
     }
+    /// The completions the goal wrote to the log.
+    int Completions() const { return log.Count("GoalScript: level"); }
     GoalScript* goal = nullptr;
-    CompletionCounter counter;
+    testsupport::LogCapture log;
 };
 
 TEST_F(GoalTest, OverhangingCrateCompletesOnlyOnceFullyOnTheBed) {
@@ -63,7 +52,7 @@ TEST_F(GoalTest, OverhangingCrateCompletesOnlyOnceFullyOnTheBed) {
 
     Stay(truck);  // further stay reports
     engine.Frame(0.02f);
-    EXPECT_EQ(counter.completions, 1);
+    EXPECT_EQ(Completions(), 1);
 }
 
 TEST_F(GoalTest, OnlyTheGoalVehicleInTheAreaCounts) {
@@ -91,7 +80,7 @@ TEST_F(GoalTest, LevelWithoutItemsCompletesWhenTheVehicleTouchesTheArea) {
     EXPECT_FALSE(goal->LevelCompleted) << "goal-area rules do not run per frame";
     Stay(truck);
     EXPECT_TRUE(goal->LevelCompleted);
-    EXPECT_EQ(counter.completions, 1);
+    EXPECT_EQ(Completions(), 1);
 }
 
 TEST_F(GoalTest, OutlinesAndReleasedWaitsForTheHookToLetGo) {
@@ -111,7 +100,7 @@ TEST_F(GoalTest, OutlinesAndReleasedWaitsForTheHookToLetGo) {
     engine.Frame(0.02f);
     EXPECT_TRUE(goal->LevelCompleted);
     engine.Frame(0.02f);
-    EXPECT_EQ(counter.completions, 1);
+    EXPECT_EQ(Completions(), 1);
 }
 
 TEST_F(GoalTest, OutlinesAndClearedWaitsForTheLoadAreaToEmpty) {
@@ -168,6 +157,7 @@ struct LoadAreaRuleCase {
     std::array<int, 4> corners;  // vehicle ids of the crate's corners
     bool completes;
 };
+void PrintTo(const LoadAreaRuleCase& c, std::ostream* os) { *os << c.label; }
 
 class LoadAreaRuleTest : public GoalTest, public ::testing::WithParamInterface<LoadAreaRuleCase> {};
 
@@ -200,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadAreaRuleCase{"GA3: same trailer ids, split", 9, 8, 27, 27, {9, 27, 27, 9}, true},
         LoadAreaRuleCase{"GA3: different ids, on the second", 9, 8, 27, 28, {9, 27, 27, 9}, false},
         LoadAreaRuleCase{"GA3: different ids, on the third", 9, 8, 27, 28, {28, 28, 28, 28}, false},
-        LoadAreaRuleCase{"GA3: a corner overhangs", 9, 8, 27, 27, {9, 9, 9, BaseItemScript::kNoCar}, false}));
+        LoadAreaRuleCase{"GA3: a corner overhangs", 9, 8, 27, 27, {9, 9, 9, BaseItemScript::kNoCar}, false}),
+    testsupport::NameByLabel());
 
 TEST(GoalRuleTableTest, RulesAtTheCornersOfTheTable) {
     EXPECT_EQ(GoalRuleTable::RuleFor(1, 1), GoalRule::GA);

@@ -8,6 +8,7 @@
 #include "game/level/ControlState.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelVehicle.h"
+#include "tests/support/CaseNames.h"
 
 using hudtest::HudFixture;
 using game::TouchManagerScript;
@@ -314,10 +315,12 @@ TEST_F(HudTest, FailDialogOpensOnceHowEverOftenItIsAsked) {
 }
 
 struct NextCase {
+    const char* label;
     int world, level;
     std::vector<std::string> loads;
     int storedLevel;  // "LevelNumber" afterwards; 0 = not written
 };
+void PrintTo(const NextCase& c, std::ostream* os) { *os << c.label; }
 
 class NextButtonTest : public HudFixture, public ::testing::WithParamInterface<NextCase> {};
 
@@ -336,10 +339,11 @@ TEST_P(NextButtonTest, LeadsToTheNextLevelOrBackToTheWorldsAtTheLastOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextButtonTest,
-                         ::testing::Values(NextCase{5, 10, {"MenuForAd", "5-11"}, 11},
-                                           NextCase{5, 11, {"MenuForAd", "MenuWorlds"}, 0},
-                                           NextCase{3, 11, {"MenuForAd", "3-12"}, 12},
-                                           NextCase{3, 12, {"MenuForAd", "MenuWorlds"}, 0}));
+                         ::testing::Values(NextCase{"World5Level10", 5, 10, {"MenuForAd", "5-11"}, 11},
+                                           NextCase{"World5LastLevel11", 5, 11, {"MenuForAd", "MenuWorlds"}, 0},
+                                           NextCase{"World3Level11", 3, 11, {"MenuForAd", "3-12"}, 12},
+                                           NextCase{"World3LastLevel12", 3, 12, {"MenuForAd", "MenuWorlds"}, 0}),
+                         testsupport::NameByLabel());
 
 TEST_F(HudTest, SkipRewardPassesTheLevelAndGoesOn) {
     TruckLevel(4, 2);

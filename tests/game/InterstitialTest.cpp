@@ -1,7 +1,6 @@
 // The single-purpose interstitial pacer and rating prompt that scenes may carry.
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/publisher/RegisterPublisherComponents.h"
 #include "game/publisher/AddressOpener.h"
@@ -9,6 +8,7 @@
 #include "game/publisher/InterstitialAndRating.h"
 #include "game/publisher/RatingScreen.h"
 #include "tests/game/PrefsSandbox.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -140,12 +140,10 @@ TEST_F(InterstitialTest, RatingIsRememberedByBothPromptsAndEndsPrompting) {
 
 TEST_F(InterstitialTest, RateButtonWithoutAddressRemembersTheChoiceAndLogs) {
     RatingScreen::RateAddress.clear();
-    std::vector<std::string> lines;
-    const int handle = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    testsupport::LogCapture log;
     AddRatingScreen().BtnRatePressed();
-    Log::RemoveListener(handle);
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(lines, std::vector<std::string>{"AddressOpener: no address set; nothing opened"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"AddressOpener: no address set; nothing opened"});
     EXPECT_EQ(RatingScreen::PlayerHasPressedRateButton, 1);
 }
 

@@ -7,6 +7,7 @@
 #include "game/level/ContainerRed1OutlineScript.h"
 #include "game/level/CrateTNTOutlineScript.h"
 #include "tests/game/LevelFixture.h"
+#include "tests/support/CaseNames.h"
 
 #include <functional>
 
@@ -28,6 +29,7 @@ struct QueryCase {
     int carId1, carId2;
     bool expected;
 };
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.label; }
 
 class PlacementQueryTest : public LevelFixture, public ::testing::WithParamInterface<QueryCase> {};
 
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"same id twice, all in", {kAllIn11}, Query::InsideThisOrThat, 11, 11, true},
         QueryCase{"outside: one corner in", {kNowhere, kOverhanging}, Query::Outside, 11, 11, false},
         QueryCase{"outside: in another car", {kSplit}, Query::Outside, 0, 0, true},
-        QueryCase{"outside: nowhere", {kNowhere}, Query::Outside, 11, 11, true}));
+        QueryCase{"outside: nowhere", {kNowhere}, Query::Outside, 11, 11, true}),
+    testsupport::NameByLabel());
 
 using CornerReportTest = LevelFixture;
 
@@ -209,6 +212,7 @@ struct BoundCase {
     int level;
     bool works;
 };
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.label; }
 
 class LevelBoundOutlineTest : public OutlineTest, public ::testing::WithParamInterface<BoundCase> {};
 
@@ -232,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelBoundOutlineTest,
                                            BoundCase{"red container, level 5", Add<ContainerRed1OutlineScript>, 5, true},
                                            BoundCase{"red container, level 11", Add<ContainerRed1OutlineScript>, 11, false},
                                            BoundCase{"explosive crate, level 11", Add<CrateTNTOutlineScript>, 11, true},
-                                           BoundCase{"explosive crate, level 5", Add<CrateTNTOutlineScript>, 5, false}));
+                                           BoundCase{"explosive crate, level 5", Add<CrateTNTOutlineScript>, 5, false}),
+                         testsupport::NameByLabel());
 
 }  // namespace

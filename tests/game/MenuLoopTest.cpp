@@ -4,7 +4,6 @@
 #include "PrefsSandbox.h"
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
 #include "engine/input/InputScript.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTime.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +33,8 @@ public:
     Session() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         app::Bootstrap::Configure(engine, app::BootOptions{});
-        listener = engine::Log::AddListener([this](std::string_view line) {
-            if (line.find("OpenWin") != std::string_view::npos) won = true;
-        });
         if (!engine.BuildList().empty()) started = engine.LoadSceneNow(engine.BuildList().front());
     }
-    ~Session() { engine::Log::RemoveListener(listener); }
 
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
@@ -67,17 +63,17 @@ public:
     }
     // Plays a replay script from the current frame until the goal dialog opens.
     bool PlayUntilWon(const engine::InputScript& script, int maxFrames) {
-        for (int frame = 0; frame < maxFrames && !won; ++frame) {
+        for (int frame = 0; frame < maxFrames && !Won(); ++frame) {
             script.Feed(frame, engine.GetInput());
             engine.Frame(kFrame);
         }
-        return won;
+        return Won();
     }
+    bool Won() const { return log.Contains("OpenWin"); }
 
+    testsupport::LogCapture log;
     engine::Engine engine;
     bool started = false;
-    bool won = false;
-    int listener = -1;
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "app/LevelRunner.h"
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/menus/UIManagerLevelsC.h"
 #include "game/menus/UIManagerMainC.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ struct LockCase {
     size_t buttons;     // buttons the menu keeps
     int open;           // levels open
 };
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.label; }
 
 class LevelMenuLockTest : public MenuScene, public ::testing::WithParamInterface<LockCase> {};
 
@@ -91,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelMenuLockTest,
                                            LockCase{"World3PassedFour", 3, 4, 12, 5},
                                            LockCase{"World5HasEleven", 5, 10, 11, 11},
                                            LockCase{"AllPassed", 9, 12, 12, 12}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         testsupport::NameByLabel());
 
 struct TimeCase {
     const char* label;
@@ -99,6 +101,7 @@ struct TimeCase {
     std::string firstTime;
     std::string total;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.label; }
 
 class LevelMenuTimeTest : public MenuScene, public ::testing::WithParamInterface<TimeCase> {};
 
@@ -126,13 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"WholeMinute", {60.0f}, "1:00:0", "1:00:0"},
                       TimeCase{"TwelveTimesFourHundred", std::vector<float>(12, 400.0f), "6:40:0", "80:00:0"},
                       TimeCase{"SumOfTenths", {12.3f, 20.1f, 7.7f}, "0:12:3", "0:40:1"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testsupport::NameByLabel());
 
 struct MusicCase {
     const char* label;
     int stored;  // -1: nothing stored
     bool musicOn;
 };
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.label; }
 
 class MainMenuMusicTest : public MenuScene, public ::testing::WithParamInterface<MusicCase> {};
 
@@ -155,7 +159,7 @@ TEST_P(MainMenuMusicTest, ShowsTheStoredSwitchAndStoresTheFlip) {
 INSTANTIATE_TEST_SUITE_P(Table, MainMenuMusicTest,
                          ::testing::Values(MusicCase{"FirstStart", -1, true}, MusicCase{"On", 1, true},
                                            MusicCase{"Off", 0, false}, MusicCase{"OddValueIsOff", 2, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         testsupport::NameByLabel());
 
 TEST_F(MenuScene, PlayOptionsAndCreditsWaitForAnOpenConsentFormQuitDoesNot) {
     ASSERT_TRUE(engine.LoadSceneNow("MenuMain"));
@@ -180,16 +184,12 @@ TEST_F(MenuScene, PickingALevelStoresItAndLoadsItsSceneKeepingTheWorld) {
     engine::PlayerPrefs::SetInt("WorldNumber", 3);
     engine::PlayerPrefs::SetInt("HighestLevelPassedWorld3", 6);
     ASSERT_TRUE(engine.LoadSceneNow("MenuLevels"));
-    std::string requested;
-    const int listener = engine::Log::AddListener([&](std::string_view line) {
-        if (line.find("3-7") != std::string_view::npos) requested = line;
-    });
+    testsupport::LogCapture log;
     Menu<game::UIManagerLevelsC>()->BtnLevel(7);
     engine.Frame(0.02f);  // scene 3-7 is not shipped: the engine logs the load and stays
-    engine::Log::RemoveListener(listener);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelNumber", 0), 7);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("WorldNumber", 0), 3);
-    EXPECT_FALSE(requested.empty()) << "no load of 3-7 was asked for";
+    EXPECT_TRUE(log.Contains("3-7")) << "no load of 3-7 was asked for";
 }
 
 TEST(MenuMusicStartTest, PlaysOnFirstStartWhateverTheOrderOfTheMenuAndTheJukebox) {

@@ -1,6 +1,5 @@
 // The publisher facade and the advert pacing with its rating prompt.
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -9,6 +8,7 @@
 #include "game/publisher/InterstitialAndRating.h"
 #include "game/publisher/OpenAD.h"
 #include "tests/game/PrefsSandbox.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +19,9 @@
 
 using namespace engine;
 using namespace game;
+using testsupport::LogCapture;
 
 namespace {
-
-class LogCapture {
-public:
-    LogCapture() : handle_(Log::AddListener([this](std::string_view line) { lines.emplace_back(line); })) {}
-    ~LogCapture() { Log::RemoveListener(handle_); }
-    std::vector<std::string> lines;
-
-private:
-    int handle_;
-};
 
 class OpenADTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "game/level/LevelTable.h"
 #include "game/level/LevelTime.h"
 #include "tests/game/PrefsSandbox.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@ using namespace game;
 namespace {
 
 struct RoundingCase {
+    const char* label;
     float start, end, expected;
 };
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.label; }
 
 class RoundToTenthsTest : public ::testing::TestWithParam<RoundingCase> {};
 
@@ -24,18 +27,21 @@ TEST_P(RoundToTenthsTest, RoundsToNearestTenthHalfwayToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundToTenthsTest,
-                         ::testing::Values(RoundingCase{0.0f, 12.25f, 12.2f},   // halfway, even below
-                                           RoundingCase{0.0f, 12.75f, 12.8f},   // halfway, even above
-                                           RoundingCase{2.0f, 14.25f, 12.2f},   // measured from the first touch
-                                           RoundingCase{0.0f, 0.25f, 0.2f},
-                                           RoundingCase{0.0f, 12.26f, 12.3f},   // just past halfway
-                                           RoundingCase{0.5f, 83.9f, 83.4f},
-                                           RoundingCase{3.0f, 3.0f, 0.0f}));
+                         ::testing::Values(RoundingCase{"HalfwayEvenBelow", 0.0f, 12.25f, 12.2f},
+                                           RoundingCase{"HalfwayEvenAbove", 0.0f, 12.75f, 12.8f},
+                                           RoundingCase{"MeasuredFromTheFirstTouch", 2.0f, 14.25f, 12.2f},
+                                           RoundingCase{"HalfwayUnderOneSecond", 0.0f, 0.25f, 0.2f},
+                                           RoundingCase{"JustPastHalfway", 0.0f, 12.26f, 12.3f},
+                                           RoundingCase{"LateFirstTouch", 0.5f, 83.9f, 83.4f},
+                                           RoundingCase{"NoTimePassed", 3.0f, 3.0f, 0.0f}),
+                         testsupport::NameByLabel());
 
 struct TimeStringCase {
+    const char* label;
     float seconds;
     const char* text;
 };
+void PrintTo(const TimeStringCase& c, std::ostream* os) { *os << c.label; }
 
 class TimeStringTest : public ::testing::TestWithParam<TimeStringCase> {};
 
@@ -44,14 +50,19 @@ TEST_P(TimeStringTest, ShowsMinutesTwoDigitSecondsAndTenths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeStringTest,
-                         ::testing::Values(TimeStringCase{83.4f, "1:23:4"}, TimeStringCase{5.0f, "0:05:0"},
-                                           TimeStringCase{600.5f, "10:00:5"}, TimeStringCase{0.0f, "0:00:0"},
-                                           TimeStringCase{12.2f, "0:12:2"}, TimeStringCase{3599.9f, "59:59:9"},
-                                           TimeStringCase{7200.0f, "120:00:0"},
+                         ::testing::Values(TimeStringCase{"OverAMinute", 83.4f, "1:23:4"},
+                                           TimeStringCase{"SecondsPadded", 5.0f, "0:05:0"},
+                                           TimeStringCase{"TenMinutes", 600.5f, "10:00:5"},
+                                           TimeStringCase{"Zero", 0.0f, "0:00:0"},
+                                           TimeStringCase{"Tenths", 12.2f, "0:12:2"},
+                                           TimeStringCase{"LastTenthOfAnHour", 3599.9f, "59:59:9"},
+                                           TimeStringCase{"MinutesPastAnHour", 7200.0f, "120:00:0"},
                                            // A sum of best times just short of a minute carries over
                                            // instead of showing ten tenths.
-                                           TimeStringCase{59.99996f, "1:00:0"}, TimeStringCase{9.99999f, "0:10:0"},
-                                           TimeStringCase{-3.0f, "0:00:0"}));
+                                           TimeStringCase{"CarriesIntoTheMinute", 59.99996f, "1:00:0"},
+                                           TimeStringCase{"CarriesIntoTheSeconds", 9.99999f, "0:10:0"},
+                                           TimeStringCase{"NegativeIsZero", -3.0f, "0:00:0"}),
+                         testsupport::NameByLabel());
 
 TEST(LevelTableTest, NextLevelStopsAtTheLastLevelOfEachWorld) {
     const LevelTable::LevelsPerWorld& levels = LevelTable::kLevelsPerWorld;

@@ -31,15 +31,14 @@
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/ZhuxiaoManager.h"
 #include "tests/game/PrefsSandbox.h"
+#include "tests/support/ManualAudioClock.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -86,6 +85,7 @@ void AddJukebox(Scene& scene) {
 }
 
 TEST_F(ServicesTest, OneJukeboxPlaysOnAcrossMenusAndPauseKeepsThePosition) {
+    testsupport::ManualAudioClock clock;
     JukeboxC::PlayMenuBackgroundMusic();  // before any jukebox: nothing, no crash
     JukeboxC::PauseMenuBackgroundMusic();
     builders["MenuMain"] = AddJukebox;
@@ -97,7 +97,7 @@ TEST_F(ServicesTest, OneJukeboxPlaysOnAcrossMenusAndPauseKeepsThePosition) {
 
     JukeboxC::PlayMenuBackgroundMusic();
     EXPECT_TRUE(music->IsPlaying());
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    clock.Advance(0.03);
     const double before = music->Position();
     JukeboxC::PlayMenuBackgroundMusic();
     EXPECT_GE(music->Position(), before) << "a second play does not restart the piece";
@@ -118,7 +118,7 @@ TEST_F(ServicesTest, OneJukeboxPlaysOnAcrossMenusAndPauseKeepsThePosition) {
     JukeboxC::PauseMenuBackgroundMusic();
     EXPECT_FALSE(music->IsPlaying());
     const double paused = music->Position();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    clock.Advance(0.03);
     EXPECT_DOUBLE_EQ(music->Position(), paused);
     JukeboxC::PlayMenuBackgroundMusic();
     EXPECT_TRUE(music->IsPlaying());

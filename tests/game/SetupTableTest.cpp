@@ -3,6 +3,7 @@
 #include "HudFixture.h"
 
 #include "game/controls/LevelSetupTable.h"
+#include "tests/support/CaseNames.h"
 
 using game::LevelSetupTable;
 using hudtest::HudFixture;
@@ -87,7 +88,10 @@ TEST_P(VehicleRowTest, SwitchingShowsTheLayoutAndFramesTheCamera) {
     EXPECT_EQ(hud->VehicleControls().BtnGrabItemSourceImage->picture, row->refreshGrabPicture ? "GrabOpen" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllIds, VehicleRowTest, ::testing::Range(0, LevelSetupTable::kVehicleCount));
+INSTANTIATE_TEST_SUITE_P(AllIds, VehicleRowTest, ::testing::Range(0, LevelSetupTable::kVehicleCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return testsupport::AsTestName(LevelSetupTable::Row(info.param)->carButton);
+                         });
 
 TEST_F(SetupTableTest, TruckToHookExcavatorAndBackSwapsTheArmControls) {
     Level(1, 1);
@@ -104,10 +108,12 @@ TEST_F(SetupTableTest, TruckToHookExcavatorAndBackSwapsTheArmControls) {
 }
 
 struct LevelCase {
+    const char* label;
     int id, world, level;
     bool handbrake;
     LevelSetupTable::Framing framing;
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.label; }
 
 class LevelExceptionTest : public SetupTableTest, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -123,15 +129,16 @@ TEST_P(LevelExceptionTest, HandbrakeAndFramingFollowTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelExceptionTest,
-                         ::testing::Values(LevelCase{11, 4, 5, true, {9.5f, 3, 2}},     // truck with handbrake
-                                           LevelCase{11, 4, 6, false, {9.5f, 3, 2}},    // ... not in the next level
-                                           LevelCase{11, 4, 11, false, {9.5f, 3, 1}},   // framing exception only
-                                           LevelCase{3, 1, 4, false, {10, 0, -6}},      // crane framed closer
-                                           LevelCase{3, 1, 3, false, {11, 2, -6}},      // crane with its own row
-                                           LevelCase{0, 4, 8, true, {9.5f, 2, 0}},      // both at once
-                                           LevelCase{5, 4, 9, false, {10.5f, 10, -0.5f}},
-                                           LevelCase{22, 5, 5, true, {9.5f, -2, 2}},
-                                           LevelCase{24, 9, 8, false, {9, 2, 2}}));
+                         ::testing::Values(LevelCase{"truck with handbrake, 4-5", 11, 4, 5, true, {9.5f, 3, 2}},
+                                           LevelCase{"truck, not in the next level, 4-6", 11, 4, 6, false, {9.5f, 3, 2}},
+                                           LevelCase{"truck, framing only, 4-11", 11, 4, 11, false, {9.5f, 3, 1}},
+                                           LevelCase{"crane framed closer, 1-4", 3, 1, 4, false, {10, 0, -6}},
+                                           LevelCase{"crane with its own row, 1-3", 3, 1, 3, false, {11, 2, -6}},
+                                           LevelCase{"big truck, both at once, 4-8", 0, 4, 8, true, {9.5f, 2, 0}},
+                                           LevelCase{"hook excavator framed, 4-9", 5, 4, 9, false, {10.5f, 10, -0.5f}},
+                                           LevelCase{"flipped long truck with handbrake, 5-5", 22, 5, 5, true, {9.5f, -2, 2}},
+                                           LevelCase{"flipped truck framed, 9-8", 24, 9, 8, false, {9, 2, 2}}),
+                         testsupport::NameByLabel());
 
 TEST_F(SetupTableTest, HandbrakeHidesWhenSwitchingToAVehicleWithoutOne) {
     Level(4, 5);

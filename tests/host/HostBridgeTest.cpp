@@ -8,6 +8,8 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/io/ContentPaths.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 using namespace engine;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -45,12 +48,8 @@ protected:
         static bool registered = false;
         if (!registered) ComponentRegistry::Instance().Register<RewardReceiver>("TestRewardReceiver");
         registered = true;
-        listener = Log::AddListener([this](std::string_view line) { logLines.emplace_back(line); });
     }
-    void TearDown() override {
-        HostBridge::SetHost(nullptr);
-        Log::RemoveListener(listener);
-    }
+    void TearDown() override { HostBridge::SetHost(nullptr); }
     RecordingHost& InstallRecorder() {
         auto host = std::make_unique<RecordingHost>();
         RecordingHost& ref = *host;
@@ -66,15 +65,8 @@ protected:
     RewardReceiver& AddReceiver(const std::string& objectName) {
         return *engine.ActiveScene().CreateObject(objectName).AddComponent<RewardReceiver>();
     }
-    bool Logged(const std::string& part) const {
-        for (const auto& l : logLines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-
     Engine engine;
-    std::vector<std::string> logLines;
-    int listener = 0;
+    LogCapture log;
 };
 
 }  // namespace
@@ -114,7 +106,7 @@ TEST_F(HostBridgeTest, DesktopRewardReachesTheObjectNamedInTheCallAfterTheNextFr
     RewardReceiver& hud = AddReceiver("TouchManager");
     HostBridge::Call("WatchADLockWorld", {"World3Lock"});
     EXPECT_TRUE(lock.received.empty()) << "answers arrive between frames, not inside the call";
-    EXPECT_TRUE(Logged("Host call: WatchADLockWorld(\"World3Lock\")"));
+    EXPECT_TRUE(log.Contains("Host call: WatchADLockWorld(\"World3Lock\")"));
     engine.Frame(0.02f);
     EXPECT_EQ(lock.received, std::vector<std::string>{"LockWorldReward:ok"});
     EXPECT_TRUE(other.received.empty());
@@ -134,21 +126,21 @@ TEST_F(HostBridgeTest, DesktopAnswersNothingWhenRewardsAreOffAndNeverAnswersPane
     engine.Frame(0.02f);
     engine.Frame(0.02f);
     EXPECT_TRUE(lock.received.empty());
-    EXPECT_TRUE(Logged("Host call: WatchADLockWorld(\"World3Lock\")")) << "still logged";
+    EXPECT_TRUE(log.Contains("Host call: WatchADLockWorld(\"World3Lock\")")) << "still logged";
 
     host.SetAnswerRewards(true);
     HostBridge::Call("SetEmail", {"EmailPanel", "setEmail", "-1"});
     engine.Frame(0.02f);
     EXPECT_TRUE(panel.received.empty());
-    EXPECT_TRUE(Logged("Host call: SetEmail(\"EmailPanel\", \"setEmail\", \"-1\")"));
+    EXPECT_TRUE(log.Contains("Host call: SetEmail(\"EmailPanel\", \"setEmail\", \"-1\")"));
 }
 
 TEST_F(HostBridgeTest, RewardNamingAMissingArgumentIsLoggedNotAnswered) {
     InstallDesktop(kSettings);
     HostBridge::Call("WatchADLockWorld");  // no object name came with the call
     engine.Frame(0.02f);
-    EXPECT_TRUE(Logged("refers to an argument the call did not have"));
-    EXPECT_FALSE(Logged("had no receiver")) << "nothing was posted";
+    EXPECT_TRUE(log.Contains("refers to an argument the call did not have"));
+    EXPECT_FALSE(log.Contains("had no receiver")) << "nothing was posted";
 }
 
 TEST_F(HostBridgeTest, RecordingHostCanBeScriptedToAnswer) {
@@ -165,16 +157,17 @@ struct SettingsCase {
     const char* text;
     bool valid;
 };
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
 class HostSettingsTest : public HostBridgeTest, public ::testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(HostSettingsTest, BadSettingsAreLoggedAndAnswerNothing) {
     const HostSettings s = HostSettings::Parse(GetParam().text, "host.json");
-    EXPECT_EQ(logLines.empty(), GetParam().valid) << (logLines.empty() ? "" : logLines.front());
+    EXPECT_EQ(log.lines.empty(), GetParam().valid) << (log.lines.empty() ? "" : log.lines.front());
     if (!GetParam().valid) {
         EXPECT_FALSE(s.answerRewards);
         EXPECT_TRUE(s.rewards.empty());
-        EXPECT_TRUE(Logged("host.json")) << "the log names the file";
+        EXPECT_TRUE(log.Contains("host.json")) << "the log names the file";
     }
 }
 
@@ -190,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"MethodMissing", R"({"rewards": {"A": {"object": "x", "value": ""}}})", false},
         SettingsCase{"ValueNotString", R"({"rewards": {"A": {"object": "x", "method": "m", "value": 1}}})", false},
         SettingsCase{"EmptyObjectName", R"({"rewards": {"A": {"object": "", "method": "m", "value": ""}}})", false}),
-    [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
+    testsupport::NameByLabel());
 
 TEST_F(HostBridgeTest, ShippedSettingsLoadAndTheEnvironmentSwitchesRewardsOn) {
     ContentPaths::SetRoot(std::string(SITECREW_SOURCE_DIR) + "/content");

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -18,6 +17,7 @@
 #include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SliderJoint2D.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -472,8 +472,7 @@ TEST_F(PhysicsTest, ConcavePolygonIsSplitIntoConvexPieces) {
 }
 
 TEST_F(PhysicsTest, NonFiniteValuesAreRefusedAndLogged) {
-    std::vector<std::string> lines;
-    const int handle = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
+    testsupport::LogCapture log;
     GameObject& o = Object("Body", {0, 0});
     auto* rb = Body(o);
     rb->setVelocity({1, 2});
@@ -487,8 +486,7 @@ TEST_F(PhysicsTest, NonFiniteValuesAreRefusedAndLogged) {
     hinge->setMotor({nan, 1});
     hinge->setLimits({10, -10});
     Step();
-    Log::RemoveListener(handle);
-    EXPECT_EQ(lines.size(), 6u);
+    EXPECT_EQ(log.lines.size(), 6u);
     EXPECT_TRUE(std::isfinite(o.transform.Position().x));
     EXPECT_EQ(hinge->motor().motorSpeed, 0.0f);
 }

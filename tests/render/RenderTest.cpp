@@ -1,7 +1,6 @@
 // World drawing: camera mapping, draw order, sprites, lines, particles, the animator and
 // pictures read from data, checked on the pixels of an offscreen target.
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/render/Animator.h"
@@ -16,6 +15,7 @@
 #include "engine/render/ScreenLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "tests/support/LogCapture.h"
 
 #include <SDL.h>
 
@@ -273,16 +273,14 @@ TEST_F(RenderTest, MissingOrBrokenPictureLogsOnceAndDrawsNothing) {
                           {"BadShape", "shape 0"},     {"BadColor", "color"},
                           {"NoShapes", "\"shapes\""},  {"../pictures/Square", "not a valid picture name"}};
     for (const Case& c : cases) {
-        std::vector<std::string> lines;
-        const int handle = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+        testsupport::LogCapture log;
         SpriteRenderer* s = Sprite(c.name, {0, 0}, kRed, {4, 4});
         Draw();
         Draw();
-        Log::RemoveListener(handle);
         EXPECT_TRUE(Near(At({0, 0}), kSky)) << c.name;
-        ASSERT_EQ(lines.size(), 1u) << c.name;
-        EXPECT_NE(lines[0].find(c.expect), std::string::npos) << lines[0];
-        EXPECT_NE(lines[0].find("drawn as nothing"), std::string::npos) << lines[0];
+        ASSERT_EQ(log.lines.size(), 1u) << c.name;
+        EXPECT_NE(log.lines[0].find(c.expect), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("drawn as nothing"), std::string::npos) << log.lines[0];
         s->SetEnabled(false);
     }
 }
@@ -376,14 +374,14 @@ TEST_F(RenderTest, AnimatorBoolChoosesTheClip) {
     engine.Frame(3.0f);  // does not loop: holds its last key
     EXPECT_NEAR(arrow.transform.LocalPosition().x, 2.0f, 1e-4);
 
-    std::vector<std::string> lines;
-    const int handle = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
-    anim->SetBool("other", false);
-    anim->SetBool("other", false);
-    Log::RemoveListener(handle);
+    {
+        testsupport::LogCapture log;
+        anim->SetBool("other", false);
+        anim->SetBool("other", false);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
     EXPECT_TRUE(anim->GetBool("isActive"));
     EXPECT_FALSE(anim->GetBool("other"));
-    EXPECT_EQ(lines.size(), 1u);
 
     Time::setTimeScale(0);  // a stopped clock stops the clip
     anim->SetBool("isActive", false);
@@ -416,12 +414,10 @@ TEST(RenderSceneTest, SceneFileDrawsTheTruckAndSavesAPng) {
     });
     RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>());
     ASSERT_TRUE(render.CreateOffscreen(640, 360));
-    std::vector<std::string> lines;
-    const int handle = Log::AddListener([&](std::string_view line) { lines.emplace_back(line); });
+    testsupport::LogCapture log;
     ASSERT_TRUE(engine.LoadSceneNow("RenderDemo"));
     engine.Frame(1.0f / 60.0f);
-    Log::RemoveListener(handle);
-    EXPECT_TRUE(lines.empty()) << lines.front();
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 
     const Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);

@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 using namespace engine;
+using testsupport::LogCapture;
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,17 +48,8 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         path = (folder / "prefs.json").string();
-        listener = Log::AddListener([this](std::string_view line) { logLines.emplace_back(line); });
     }
-    void TearDown() override {
-        Log::RemoveListener(listener);
-        fs::remove_all(folder);
-    }
-    bool Logged(const std::string& part) const {
-        for (const auto& l : logLines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    void TearDown() override { fs::remove_all(folder); }
     std::vector<fs::path> FilesInFolder() const {
         std::vector<fs::path> out;
         for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename());
@@ -65,8 +59,7 @@ protected:
 
     fs::path folder;
     std::string path;
-    std::vector<std::string> logLines;
-    int listener = 0;
+    LogCapture log;
 };
 
 }  // namespace
@@ -206,6 +199,7 @@ struct BrokenFile {
     const char* name;
     std::string content;
 };
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
 
 class BrokenPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<BrokenFile> {};
 
@@ -216,7 +210,7 @@ TEST_P(BrokenPreferenceFileTest, IsSetAsideAndTheStoreStartsEmpty) {
         PreferenceStore store(path);
         EXPECT_FALSE(store.HasKey("WorldNumber"));
         EXPECT_EQ(store.GetInt("WorldNumber", 1), 1);
-        EXPECT_TRUE(Logged("prefs.json.corrupt-1")) << "the log names where the file went";
+        EXPECT_TRUE(log.Contains("prefs.json.corrupt-1")) << "the log names where the file went";
         store.SetInt("WorldNumber", 2);
         EXPECT_TRUE(store.Save());
     }
@@ -238,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"UnknownType", R"({"format": 1, "values": {"WorldNumber": {"type": "bool", "value": true}}})"},
         BrokenFile{"FloatBadBits", R"({"format": 1, "values": {"T": {"type": "float", "value": 1.0, "bits": "xyz"}}})"},
         BrokenFile{"EntryNotObject", R"({"format": 1, "values": {"WorldNumber": 3}})"}),
-    [](const ::testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.name); });
+    testsupport::NameByLabel());
 
 TEST_F(PreferenceStoreTest, SecondBrokenFileGetsItsOwnAsideName) {
     WriteFile(path, "first junk");
@@ -254,7 +248,7 @@ TEST_F(PreferenceStoreTest, MissingFileStartsEmptyQuietlyAndCreatesNothingUntilA
     EXPECT_EQ(store.GetInt("a", 3), 3);
     EXPECT_TRUE(store.Save());
     EXPECT_FALSE(fs::exists(folder / "sub" / "prefs.json"));
-    EXPECT_TRUE(logLines.empty());
+    EXPECT_TRUE(log.lines.empty());
     store.SetInt("a", 1);
     EXPECT_TRUE(store.Save()) << "the missing folder is created";
     EXPECT_TRUE(fs::exists(folder / "sub" / "prefs.json"));
@@ -272,7 +266,7 @@ TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileAndKeepsChangesPending) {
         PreferenceStore store(path);
         store.SetInt("a", 2);
         EXPECT_FALSE(store.Save());
-        EXPECT_TRUE(Logged("cannot write"));
+        EXPECT_TRUE(log.Contains("cannot write"));
         EXPECT_EQ(store.GetInt("a", 0), 2);
         fs::remove(path + ".tmp");
         EXPECT_TRUE(store.Save()) << "the change was still pending";
@@ -287,7 +281,7 @@ TEST_F(PreferenceStoreTest, InvalidUtf8IsRefusedAndTheStoreStillSaves) {
     store.SetInt(std::string("\xff", 1), 1);
     store.SetInt("good", 1);
     EXPECT_FALSE(store.HasKey("bad"));
-    EXPECT_TRUE(Logged("not valid UTF-8"));
+    EXPECT_TRUE(log.Contains("not valid UTF-8"));
     EXPECT_TRUE(store.Save());
 }
 

@@ -1,6 +1,7 @@
 // The headless runner and its input scripts: what replays and CI rely on.
 #include "app/LevelRunner.h"
 #include "engine/core/Engine.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ struct ScriptCase {
     const char* text;
     const char* error;  // empty: parses
 };
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.label; }
 
 class InputScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"bad_coordinates", "3 down 0 x 2\n", "bad coordinates"},
         ScriptCase{"huge_coordinates", "3 down 0 1e30 2\n", "bad coordinates"},
         ScriptCase{"key_without_state", "3 key d\n", "key"}),
-    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.label); });
+    testsupport::NameByLabel());
 
 TEST(InputScriptTest, EventsArriveAtTheirFrameScaledToTheScreen) {
     engine::InputScript script;

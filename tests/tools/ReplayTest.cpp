@@ -1,22 +1,41 @@
 // Every shipped level is solved by its replay, played headless exactly as a player's fingers
-// would play it, and stays unsolved when nobody touches it.
-#include "../game/PrefsSandbox.h"
+// would play it, and stays unsolved when nobody touches it. The levels are the level table's
+// scenes that exist in the content, so a new level scene without a replay fails here.
 #include "app/LevelRunner.h"
 #include "engine/io/ContentPaths.h"
 #include "game/level/LevelRecords.h"
+#include "game/level/LevelTable.h"
+#include "tests/game/PrefsSandbox.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct LevelCase {
     int world;
     int level;
-    std::string Name() const { return std::to_string(world) + "-" + std::to_string(level); }
+    std::string label;
+    std::string Name() const { return game::LevelTable::SceneName(world, level); }
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.Name(); }
+
+std::vector<LevelCase> ShippedLevels() {
+    std::vector<LevelCase> levels;
+    for (int world = 1; world <= game::LevelTable::kWorldCount; ++world) {
+        for (int level = 1; level <= game::LevelTable::kLevelsPerWorld[world - 1]; ++level) {
+            const std::string scene = game::LevelTable::SceneName(world, level);
+            const auto file = engine::ContentPaths::File("scenes", scene, ".json");
+            if (file && std::filesystem::exists(*file)) levels.push_back({world, level, "Level" + scene});
+        }
+    }
+    return levels;
+}
 
 constexpr int64_t kMaxFrames = 2 * 60 * 60;  // two minutes of play at 60 frames a second
 
@@ -61,9 +80,8 @@ TEST_P(ReplayTest, NoInputDoesNotCompleteTheLevel) {
     EXPECT_EQ(game::LevelRecords::BestTime(c.world, c.level), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, ReplayTest,
-                         ::testing::Values(LevelCase{1, 1}, LevelCase{1, 2}, LevelCase{1, 3}, LevelCase{1, 9},
-                                           LevelCase{1, 12}),
-                         [](const ::testing::TestParamInfo<LevelCase>& info) {
-                             return "Level" + std::to_string(info.param.world) + "_" + std::to_string(info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, ::testing::ValuesIn(ShippedLevels()), testsupport::NameByLabel());
+
+TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
+    EXPECT_FALSE(ShippedLevels().empty()) << "no level scene found under " << engine::ContentPaths::Root();
+}

@@ -5,11 +5,12 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "tests/support/LogCapture.h"
 
 #include <cstdlib>
 
 using namespace engine;
-using uitest::LogCapture;
+using testsupport::LogCapture;
 using uitest::UiFixture;
 
 namespace {

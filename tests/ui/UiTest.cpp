@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "engine/io/SceneLoader.h"
+#include "tests/support/LogCapture.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,7 @@
 #include <cstdlib>
 
 using namespace engine;
-using uitest::LogCapture;
+using testsupport::LogCapture;
 using uitest::UiFixture;
 
 namespace {

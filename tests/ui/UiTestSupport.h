@@ -3,7 +3,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,27 +14,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace uitest {
 
 inline void RegisterOnce() { engine::RegisterUiComponents(); }
-
-/// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() : handle_(engine::Log::AddListener([this](std::string_view l) { lines.emplace_back(l); })) {}
-    ~LogCapture() { engine::Log::RemoveListener(handle_); }
-    bool Contains(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int handle_;
-};
 
 class UiFixture : public ::testing::Test {
 protected:
