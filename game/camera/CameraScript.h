@@ -2,9 +2,8 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vec2.h"
-
-#include <random>
 
 namespace engine {
 class Camera;
@@ -63,7 +62,7 @@ private:
     float WantedHeight(float cameraY, float targetY) const;
 
     /// Fixed seed: a replay shakes the same way every time.
-    std::minstd_rand shakeRandom_{20240601u};
+    engine::Random shakeRandom_{20240601u};
     engine::ObjectHandle targetHandle_;
 };
 
