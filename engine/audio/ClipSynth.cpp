@@ -1,9 +1,10 @@
 #include "engine/audio/ClipSynth.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 #include <vector>
 
 namespace engine {
@@ -13,17 +14,6 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 double MidiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
-
-// std::mt19937 is the same everywhere; the standard's distributions are not, so the
-// conversion to [-1, 1] is done here.
-class Noise {
-public:
-    explicit Noise(uint32_t seed) : rng_(seed) {}
-    double Next() { return rng_() / 4294967295.0 * 2.0 - 1.0; }
-
-private:
-    std::mt19937 rng_;
-};
 
 // Attack and release ramps so that notes neither click in nor out.
 double NoteEnvelope(double t, double length, double attack, double release, double sustain) {
@@ -100,13 +90,13 @@ AudioClip ClipSynth::MenuLoop() {
     });
 
     // Hi-hat on every off-beat eighth.
-    Noise noise(7);
+    Random noise(7);
     const size_t hatLength = static_cast<size_t>(0.04 * kSampleRate);
     for (int eighth = 1; eighth < kBeats * 2; eighth += 2) {
         const size_t first = static_cast<size_t>(std::lround(eighth * kSecondsPerBeat / 2 * kSampleRate));
         double previous = 0.0;
         for (size_t i = 0; i < hatLength && first + i < mix.size(); ++i) {
-            const double white = noise.Next();
+            const double white = noise.NextSigned();
             const double bright = white - previous;  // a crude high-pass keeps it airy
             previous = white;
             mix[first + i] += 0.05 * bright * std::exp(-static_cast<double>(i) / (0.008 * kSampleRate));
@@ -117,14 +107,14 @@ AudioClip ClipSynth::MenuLoop() {
 
 AudioClip ClipSynth::Explosion(uint32_t seed) {
     std::vector<double> mix = Silence(1.5);
-    Noise noise(seed);
+    Random noise(seed);
     double lowpass = 0.0;
     for (size_t i = 0; i < mix.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double envelope = std::min(1.0, t / 0.004) * std::exp(-t / 0.3);
         // The filter closes as the blast dies: a bright crack becoming a dull roar.
         const double cutoff = 0.02 + 0.5 * std::exp(-t / 0.08);
-        lowpass += cutoff * (noise.Next() - lowpass);
+        lowpass += cutoff * (noise.NextSigned() - lowpass);
         const double rumble = std::sin(kTwoPi * 48.0 * t) * std::exp(-t / 0.5);
         mix[i] = envelope * (lowpass * 2.5 + 0.6 * rumble);
     }
@@ -133,11 +123,11 @@ AudioClip ClipSynth::Explosion(uint32_t seed) {
 
 AudioClip ClipSynth::Click() {
     std::vector<double> mix = Silence(0.05);
-    Noise noise(3);
+    Random noise(3);
     for (size_t i = 0; i < mix.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double tone = std::sin(kTwoPi * 1800.0 * t) * std::exp(-t / 0.008);
-        const double snap = t < 0.002 ? 0.5 * noise.Next() : 0.0;
+        const double snap = t < 0.002 ? 0.5 * noise.NextSigned() : 0.0;
         mix[i] = std::min(1.0, t / 0.0005) * (tone + snap);
     }
     return Finish("Click", mix);

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -21,9 +22,11 @@ uint64_t NextSerial() {
 }  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), componentsVersion_(NextComponentsVersion()), serial_(NextSerial()), name_(std::move(name)) {}
+    : scene_(&scene), componentsVersion_(NextComponentsVersion()), serial_(NextSerial()), name_(std::move(name)) {
+    ObjectHandle::Claim(*this, slot_, slotGeneration_);
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { ObjectHandle::Free(slot_); }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

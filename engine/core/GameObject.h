@@ -119,6 +119,7 @@ private:
     friend class Scene;
     friend class Engine;
     friend class Component;
+    friend class ObjectHandle;
 
     Component* Attach(std::unique_ptr<Component> component);
     template <class T>
@@ -143,6 +144,8 @@ private:
     int layer_ = 0;
     uint64_t componentsVersion_;
     uint64_t serial_;
+    uint32_t slot_ = 0;  // in ObjectHandle's table, for as long as this object lives
+    uint32_t slotGeneration_ = 0;
     GameObject* parent_ = nullptr;
     std::string name_;
     std::string tag_;

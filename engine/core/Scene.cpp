@@ -162,38 +162,33 @@ void Scene::MarkForDestroy(Component& component) {
     InvalidatePasses();
 }
 
-void Scene::DeliverDestroy(GameObject& object) {
-    // By index: a hook may add components or objects, which moves the vectors.
+void Scene::DeliverDestroy(Component& c) {
+    if (c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    c.StopAllSequences();
+}
+
+void Scene::DeliverDestroy(GameObject& object, bool onlyDestroyedComponents) {
+    // By index: a hook (an exit report during OnDisable) may create objects or add
+    // components, which moves the vectors.
     for (size_t k = 0; k < object.components_.size(); ++k) {
         Component* c = object.components_[k].get();
-        if (c->enableNotified_) {
-            c->enableNotified_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-        c->StopAllSequences();
+        if (!onlyDestroyedComponents || c->destroyed_) DeliverDestroy(*c);
     }
 }
 
 void Scene::FlushDestroyed() {
     while (pendingDestroy_) {
         pendingDestroy_ = false;
-        // Components destroyed on their own. By index: a hook (an exit report during OnDisable)
-        // may create objects or add components, which moves the vectors.
+        // Components destroyed on their own. By index: a hook may create objects.
         for (size_t i = 0; i < objects_.size(); ++i) {
             GameObject* o = objects_[i].get();
             if (o->destroyed_) continue;
+            DeliverDestroy(*o, true);
             auto& cs = o->components_;
-            for (size_t k = 0; k < cs.size(); ++k) {
-                Component* c = cs[k].get();
-                if (!c->destroyed_) continue;
-                if (c->enableNotified_) {
-                    c->enableNotified_ = false;
-                    c->OnDisable();
-                }
-                if (c->awoken_) c->OnDestroy();
-                c->StopAllSequences();
-            }
             const auto removed = std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyed_; });
             if (removed != cs.end()) {
                 cs.erase(removed, cs.end());
@@ -204,7 +199,7 @@ void Scene::FlushDestroyed() {
         std::vector<GameObject*> doomed;
         for (const auto& o : objects_)
             if (o->destroyed_) doomed.push_back(o.get());
-        for (GameObject* o : doomed) DeliverDestroy(*o);
+        for (GameObject* o : doomed) DeliverDestroy(*o, false);
         for (GameObject* o : doomed) {
             if (o->parent_ && !o->parent_->destroyed_) {
                 auto& siblings = o->parent_->children_;

@@ -73,7 +73,10 @@ private:
     void InvalidatePasses() { passListStale_ = true; }
     void MarkForDestroy(GameObject& object);
     void MarkForDestroy(Component& component);
-    void DeliverDestroy(GameObject& object);
+    /// OnDisable (if it had OnEnable), OnDestroy (if it had Awake), and its sequences stop.
+    void DeliverDestroy(Component& component);
+    /// The same for the object's components, or only those destroyed on their own.
+    void DeliverDestroy(GameObject& object, bool onlyDestroyedComponents);
 
     std::string name_;
     int buildIndex_ = -1;

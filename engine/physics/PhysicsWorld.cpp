@@ -202,21 +202,31 @@ void PhysicsWorld::DetachCollider(Collider2D& c) {
     }
 }
 
-void PhysicsWorld::SyncCollider(Collider2D& c) {
-    const bool attachedToBody = c.body_ && !c.ownStaticBody_;
-    bool rebuild = c.dirty_ || !c.body_;
-    if (!rebuild && attachmentsDirty_) rebuild = FindCarrier(c) != c.attached_;
-    if (!rebuild && attachedToBody) rebuild = c.RelativeVersion() != c.builtRelativeVersion_;
-    if (!rebuild && attachedToBody && c.attached_->teleported_) rebuild = !(c.transform().LossyScale() == c.builtScale_);
-    if (!rebuild && c.ownStaticBody_ && c.transform().Version() != c.ownBodyVersion_) {
+PhysicsWorld::ColliderChange PhysicsWorld::ChangeOf(const Collider2D& c) const {
+    if (c.dirty_ || !c.body_) return ColliderChange::Rebuild;
+    if (attachmentsDirty_ && FindCarrier(c) != c.attached_) return ColliderChange::Rebuild;
+    if (c.ownStaticBody_) {
         // Scenery moved by the game: rebuilt in place, which also picks up a new scale.
-        rebuild = true;
+        if (c.transform().Version() != c.ownBodyVersion_) return ColliderChange::Rebuild;
+    } else {
+        // Moved against its body, or carried by a teleported body with a new scale.
+        if (c.RelativeVersion() != c.builtRelativeVersion_) return ColliderChange::Rebuild;
+        if (c.attached_->teleported_ && !(c.transform().LossyScale() == c.builtScale_)) return ColliderChange::Rebuild;
     }
-    if (rebuild) {
-        DetachCollider(c);
-        AttachCollider(c);
-    } else if (c.builtLayer_ != c.gameObject().Layer()) {
-        c.UpdateFilter();
+    return c.builtLayer_ != c.gameObject().Layer() ? ColliderChange::Filter : ColliderChange::None;
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+    switch (ChangeOf(c)) {
+        case ColliderChange::Rebuild:
+            DetachCollider(c);
+            AttachCollider(c);
+            break;
+        case ColliderChange::Filter:
+            c.UpdateFilter();
+            break;
+        case ColliderChange::None:
+            break;
     }
 }
 
@@ -254,15 +264,7 @@ void PhysicsWorld::CreateJoints() {
 void PhysicsWorld::Prepare() {
     if (stepping_) return;
     SyncBodiesIn();
-    if (collidersDirty_ || attachmentsDirty_) {
-        for (Collider2D* c : colliders_) SyncCollider(*c);
-    } else {
-        for (Collider2D* c : colliders_)
-            if ((c->ownStaticBody_ ? c->transform().Version() != c->ownBodyVersion_
-                                   : c->RelativeVersion() != c->builtRelativeVersion_ || c->attached_->teleported_) ||
-                c->builtLayer_ != c->gameObject().Layer())
-                SyncCollider(*c);
-    }
+    for (Collider2D* c : colliders_) SyncCollider(*c);
     collidersDirty_ = attachmentsDirty_ = false;
     for (Rigidbody2D* rb : bodies_) {
         rb->teleported_ = false;

@@ -65,6 +65,11 @@ public:
     void Prepare();
 
 private:
+    /// What a collider needs before the next step: nothing, a new collision filter (its
+    /// object's layer changed), or its shapes rebuilt (new, moved, rescaled or re-parented).
+    enum class ColliderChange { None, Filter, Rebuild };
+    ColliderChange ChangeOf(const Collider2D& collider) const;
+
     void SyncBodiesIn();
     void SyncCollider(Collider2D& collider);
     void AttachCollider(Collider2D& collider);

@@ -22,6 +22,9 @@ void PointerRouter::Route(const PointerEvent& event, const Picker& pick, const H
     data.finger = event.finger;
     data.position = event.position;
     if (event.type == PointerEvent::Type::Down) {
+        // A second down for a held finger means its up was lost: the first widget lets go
+        // (without a click) before anything takes the finger again, so nothing stays pressed.
+        if (auto it = holds_.find(event.finger); it != holds_.end()) Release(it, event.position, over, false);
         GameObject* object = pick(event.position);
         if (!object) return;
         holds_[event.finger] = {ObjectHandle(object), event.position, true};
@@ -32,6 +35,10 @@ void PointerRouter::Route(const PointerEvent& event, const Picker& pick, const H
     }
     auto it = holds_.find(event.finger);
     if (it == holds_.end()) return;
+    if (event.type != PointerEvent::Type::Move) {
+        Release(it, event.position, over, true);
+        return;
+    }
     // The held widget may have been destroyed since its finger went down.
     GameObject* held = it->second.object.Get();
     if (!held) {
@@ -42,22 +49,32 @@ void PointerRouter::Route(const PointerEvent& event, const Picker& pick, const H
     GameObject& object = *held;
     data.pressPosition = hold.pressPosition;
     data.inside = object.ActiveInHierarchy() && over(object, event.position);
-    if (event.type == PointerEvent::Type::Move) {
-        Deliver(object, false, [&](PointerHandler& h) { h.OnDrag(data); });
-        if (data.inside != hold.inside) {
-            hold.inside = data.inside;
-            Deliver(object, false, [&](PointerHandler& h) {
-                data.inside ? h.OnPointerEnter(data) : h.OnPointerExit(data);
-            });
-        }
-        return;
+    Deliver(object, false, [&](PointerHandler& h) { h.OnDrag(data); });
+    if (data.inside != hold.inside) {
+        hold.inside = data.inside;
+        Deliver(object, false, [&](PointerHandler& h) {
+            data.inside ? h.OnPointerEnter(data) : h.OnPointerExit(data);
+        });
     }
-    const Hold released = hold;
+}
+
+void PointerRouter::Release(std::map<int, Hold>::iterator it, Vec2 position, const Hit& over, bool mayClick) {
+    const int finger = it->first;
+    const Hold released = it->second;
     holds_.erase(it);
+    // The held widget may have been destroyed since its finger went down.
+    GameObject* held = released.object.Get();
+    if (!held) return;
+    GameObject& object = *held;
+    PointerEventData data;
+    data.finger = finger;
+    data.position = position;
+    data.pressPosition = released.pressPosition;
+    data.inside = object.ActiveInHierarchy() && over(object, position);
     // The up reaches even a deactivated widget, so that nothing stays pressed; a click needs
     // the widget still active and the finger over it.
     Deliver(object, true, [&](PointerHandler& h) { h.OnPointerUp(data); });
-    if (data.inside && released.object.Get() && object.ActiveInHierarchy())
+    if (mayClick && data.inside && released.object.Get() && object.ActiveInHierarchy())
         Deliver(object, false, [&](PointerHandler& h) { h.OnPointerClick(data); });
 }
 

@@ -34,6 +34,9 @@ private:
         Vec2 pressPosition{};
         bool inside = true;
     };
+    /// Ends a finger's hold: the up to its widget, then a click when allowed and the finger
+    /// is still over the active widget.
+    void Release(std::map<int, Hold>::iterator hold, Vec2 position, const Hit& over, bool mayClick);
     static void Deliver(GameObject& object, bool includeInactive,
                         const std::function<void(PointerHandler&)>& call);
 

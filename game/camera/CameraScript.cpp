@@ -102,12 +102,11 @@ void CameraScript::ShakeStep(float dt) {
     if (ShakeTime > 0.0f) {
         // Uniform inside the unit sphere by rejection; the engine is 2D, so z is dropped
         // (it is set back to the original z anyway).
-        std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
         float x, y, z;
         do {
-            x = unit(shakeRandom_);
-            y = unit(shakeRandom_);
-            z = unit(shakeRandom_);
+            x = static_cast<float>(shakeRandom_.NextSigned());
+            y = static_cast<float>(shakeRandom_.NextSigned());
+            z = static_cast<float>(shakeRandom_.NextSigned());
         } while (x * x + y * y + z * z > 1.0f);
         transform().SetLocalPosition(transform().LocalPosition() + engine::Vec2{x, y} * ShakeAmount);
         ShakeTime -= dt * DecreaseFactor;

@@ -2,10 +2,9 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vec2.h"
 #include "game/level/LevelListener.h"
-
-#include <random>
 
 namespace engine {
 class Camera;
@@ -68,7 +67,7 @@ private:
     float WantedHeight(float cameraY, float targetY) const;
 
     /// Fixed seed: a replay shakes the same way every time.
-    std::minstd_rand shakeRandom_{20240601u};
+    engine::Random shakeRandom_{20240601u};
     engine::ObjectHandle targetHandle_;
 };
 

@@ -277,3 +277,20 @@ TEST_F(CoreTest, AHandleKnowsItsObjectIsGoneEvenWhenItsMemoryIsReused) {
     for (int i = 0; i < 50 && !reused; ++i) reused = &scene().CreateObject("Newcomer") == first;
     EXPECT_EQ(handle.Get(), nullptr) << (reused ? "a newcomer at the same address" : "a freed object");
 }
+
+TEST_F(CoreTest, AStaleHandleStaysNullAfterItsSlotIsReused) {
+    GameObject* first = &scene().CreateObject("Widget");
+    const ObjectHandle stale(first);
+    GameObject::Destroy(*first);
+    engine.Frame(0.01f);
+    GameObject* newcomer = &scene().CreateObject("Newcomer");
+    const ObjectHandle fresh(newcomer);
+    ASSERT_EQ(fresh.Slot(), stale.Slot()) << "the freed slot goes to the next object made";
+    EXPECT_EQ(stale.Get(), nullptr) << "a newer generation in the same slot";
+    EXPECT_EQ(fresh.Get(), newcomer);
+    GameObject::Destroy(*newcomer);
+    engine.Frame(0.01f);
+    scene().CreateObject("Third");
+    EXPECT_EQ(stale.Get(), nullptr);
+    EXPECT_EQ(fresh.Get(), nullptr);
+}

@@ -5,6 +5,7 @@
 #include "tests/support/LogCapture.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -178,6 +179,52 @@ TEST_F(UiFixture, FingerSlidingOffStillReleasesItsButtonWithoutAClick) {
     Up(3, {650, 360});
     Frame();
     EXPECT_EQ(p.click, 1);
+}
+
+TEST_F(UiFixture, SecondDownForAHeldFingerReleasesTheFirstWidget) {
+    // Input drops a repeated down, so the router is driven directly, as a platform layer that
+    // lost an up would drive it.
+    GameObject& canvas = MakeCanvas();
+    Button& first = MakeButton(canvas, "First", {0.5f, 0.5f}, {-200, 0}, {100, 100});
+    Button& second = MakeButton(canvas, "Second", {0.5f, 0.5f}, {200, 0}, {100, 100});
+    Presses f, s;
+    f.Watch(first);
+    s.Watch(second);
+    PointerRouter router;
+    const auto pick = [this](Vec2 p) { return ui->PickAt(p); };
+    const auto over = [](const GameObject& o, Vec2 p) {
+        return RectTransform::ScreenRectOf(o, {1280, 720}).Contains(p);
+    };
+    const auto route = [&](PointerEvent::Type type, Vec2 at) { router.Route({type, 2, at, ""}, pick, over); };
+    route(PointerEvent::Type::Down, {440, 360});
+    ASSERT_TRUE(first.IsPressed());
+    route(PointerEvent::Type::Down, {840, 360});  // the up of finger 2 was lost
+    EXPECT_FALSE(first.IsPressed()) << "the first widget gets its up before the finger moves on";
+    EXPECT_EQ(f.up, 1);
+    EXPECT_EQ(f.click, 0) << "a lost up is no click";
+    EXPECT_TRUE(second.IsPressed());
+    EXPECT_EQ(router.Holder(2), &second.gameObject());
+    route(PointerEvent::Type::Up, {840, 360});
+    EXPECT_EQ(s.up, 1);
+    EXPECT_EQ(s.click, 1);
+    EXPECT_EQ(f.up, 1) << "the first widget hears nothing more";
+
+    // Twice on the same widget: released once and pressed anew; the last up releases it.
+    route(PointerEvent::Type::Down, {440, 360});
+    route(PointerEvent::Type::Down, {440, 360});
+    EXPECT_EQ(f.down, 3);
+    EXPECT_EQ(f.up, 2);
+    EXPECT_TRUE(first.IsPressed());
+    route(PointerEvent::Type::Up, {440, 360});
+    EXPECT_EQ(f.up, 3);
+    EXPECT_EQ(f.click, 1);
+    EXPECT_FALSE(first.IsPressed());
+
+    // A second down on empty screen still lets the first widget go.
+    route(PointerEvent::Type::Down, {440, 360});
+    route(PointerEvent::Type::Down, {5, 5});
+    EXPECT_FALSE(first.IsPressed());
+    EXPECT_EQ(router.Holder(2), nullptr);
 }
 
 TEST_F(UiFixture, ButtonHeldByTwoFingersReleasesWithTheLast) {
