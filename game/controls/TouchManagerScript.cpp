@@ -216,8 +216,10 @@ void TouchManagerScript::BtnRatePressed() {
 }
 
 void TouchManagerScript::BtnAgainPressed() {
+    // Not behind the game-logic gate: with a result dialog open, stopping at the ad scene
+    // would strand the player there, and replaying is always a way on.
     engine::Engine::Current().LoadScene("MenuForAd");
-    if (GameLogicButtonsDisabled || !Ready()) return;
+    if (!Ready()) return;
     task_->DeactivateLevelInfoDialogs();
     ShowLoadingScreenAndLoad(LevelSceneName(LevelNumber()));
 }

@@ -76,11 +76,11 @@ public:
     void SetCarButtonPositions();
     void ShowDestroyBtnArrowAnim(bool b);
 
-    // --- Game-logic buttons (ignored while GameLogicButtonsDisabled) ---
+    // --- Game-logic buttons (ignored while GameLogicButtonsDisabled, except again) ---
     void BtnPausePressed();
     void BtnInfoPressed();
     void BtnBackPressed();
-    /// Requests "MenuForAd" in every case, then reloads the level if the gate is open.
+    /// Requests "MenuForAd", then reloads the level, also while a result dialog is open.
     void BtnAgainPressed();
     void BtnRatePressed();
 

@@ -126,8 +126,8 @@ TEST_F(HudTest, PauseHoldsTheSoundOnlyWhenTheSoundIsOn) {
     EXPECT_FALSE(engine::Audio::IsPaused());
 }
 
-TEST_F(HudTest, GameLogicGateStopsPauseAndInfoButAgainStillRequestsTheAdScene) {
-    TruckLevel();
+TEST_F(HudTest, GameLogicGateStopsPauseAndInfoButAgainStillReloadsTheLevel) {
+    TruckLevel(3, 7);
     hud->DeactivateAllGameLogicButtons();
     hud->BtnPausePressed();
     hud->BtnInfoPressed();
@@ -135,7 +135,16 @@ TEST_F(HudTest, GameLogicGateStopsPauseAndInfoButAgainStillRequestsTheAdScene) {
     EXPECT_FALSE(hud->Pause().Paused);
     EXPECT_EQ(CountCalls("OpenGameUI"), 0);
     engine.Frame(0.0f);
-    EXPECT_EQ(loads, (std::vector<std::string>{"MenuForAd"}));
+    EXPECT_EQ(loads, (std::vector<std::string>{"MenuForAd", "3-7"}));
+}
+
+TEST_F(HudTest, AgainWithTheGoalDialogOpenReloadsTheLevel) {
+    TruckLevel(3, 7);
+    hud->LoadGoalDlg();
+    ASSERT_TRUE(Shown(hud->Results().DlgGoalBGImg));
+    hud->BtnAgainPressed();
+    engine.Frame(0.0f);
+    EXPECT_EQ(loads, (std::vector<std::string>{"MenuForAd", "3-7"}));
 }
 
 TEST_F(HudTest, AgainReloadsTheLevelAfterTheAdScene) {
