@@ -72,13 +72,15 @@ void KeyboardControls::UpdateControlKeys() {
     VehicleControlPanel& panel = hud_->VehicleControls();
     for (size_t i = 0; i < bindings.size(); ++i) {
         const Binding& b = bindings[i];
-        if (pressed_[i] && input.GetKeyUp(b.key)) {
-            pressed_[i] = false;
+        if (keys_[i] == KeyState::Tapped || (keys_[i] == KeyState::Held && input.GetKeyUp(b.key))) {
+            keys_[i] = KeyState::Up;
             (panel.*b.release)();
         }
         const engine::GameObject* button = panel.*b.button;
-        if (!pressed_[i] && input.GetKeyDown(b.key) && button && button->ActiveInHierarchy()) {
-            pressed_[i] = true;
+        if (keys_[i] == KeyState::Up && input.GetKeyDown(b.key) && button && button->ActiveInHierarchy()) {
+            // Up again within the same frame (a quick tap, a slow frame): the release waits for
+            // the next frame, so that the physics steps between see the press.
+            keys_[i] = input.GetKey(b.key) ? KeyState::Held : KeyState::Tapped;
             (panel.*b.press)();
         }
     }

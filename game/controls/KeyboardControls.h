@@ -41,9 +41,11 @@ private:
     void SwitchToSlot(size_t slot);
     void SwitchToNext();
 
+    /// Per binding: Held and Tapped owe the release; Tapped pays it on the next frame.
+    enum class KeyState { Up, Held, Tapped };
+
     TouchManagerScript* hud_ = nullptr;
-    /// Per binding: the press went through, so the release is owed.
-    std::array<bool, 16> pressed_{};
+    std::array<KeyState, 16> keys_{};
 };
 
 }  // namespace game

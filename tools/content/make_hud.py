@@ -37,12 +37,14 @@ def hold_button(name, handler, anchor, pos, size, picture, flip=False):
 
 
 def tap_button(name, handler, anchor, pos, size, label=None, picture=None, colour=BUTTON_COLOUR, label_size=30):
+    """A button acting on the finger's down; `handler` None leaves its wiring to the HUD's code."""
     children = []
     if picture:
         children.append(icon(picture, [size[1] * 0.7, size[1] * 0.7]))
     if label:
         children.append(text("Label", label, label_size, INK))
-    return button(name, rect(anchor, pos, size), on_down=[bind(HUD, handler)], colour=colour, children=children)
+    on_down = [bind(HUD, handler)] if handler else []
+    return button(name, rect(anchor, pos, size), on_down=on_down, colour=colour, children=children)
 
 
 def rotated_arrow(degrees):
@@ -196,13 +198,14 @@ def drone_panel():
 def top_bar():
     tr = [1, 1]
     return game_object("HUDPanel", [stretch()], children=[
-        tap_button("btnRate", "BtnRatePressed", tr, [-470, -50], [150, 70], "跳过", colour="#7cd34bd9",
-                   label_size=28),
+        # The level skip: TouchManagerScript wires it to the reward video when it wakes.
+        tap_button("btnRate", None, tr, [-470, -50], [150, 70], "跳过", colour="#7cd34bd9", label_size=28),
         tap_button("BtnBack", "BtnBackPressed", tr, [-350, -50], [80, 70], "菜单", label_size=24),
         tap_button("BtnAgain", "BtnAgainPressed", tr, [-260, -50], [80, 70], "重玩", label_size=24),
         tap_button("BtnInfo", "BtnInfoPressed", tr, [-170, -50], [80, 70], "?", label_size=40),
         tap_button("BtnPause", "BtnPausePressed", tr, [-70, -50], [90, 70], picture="PauseIcon", colour="#1e2a38b3"),
-        text("txtWorldLevel", "", 30, INK, at=rect([0.5, 1], [0, -36], [400, 50]))])
+        # Under the top bar's buttons, clear of them and of the car buttons on every screen shape.
+        text("txtWorldLevel", "", 30, INK, at=rect(tr, [-290, -118], [400, 44]))])
 
 
 def pause_screen():
