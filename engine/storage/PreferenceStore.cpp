@@ -16,6 +16,7 @@
 #include <fstream>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -55,6 +56,37 @@ bool HexToBits(const std::string& hex, float& out) {
     }
     out = std::bit_cast<float>(bits);
     return true;
+}
+
+// One entry of the file; nothing when it is malformed.
+std::optional<std::variant<int32_t, float, std::string>> ParseEntry(const json& entry) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("value"))
+        return std::nullopt;
+    const std::string type = entry["type"].get<std::string>();
+    const json& v = entry["value"];
+    if (type == "int") {
+        if (!v.is_number_integer()) return std::nullopt;
+        const int64_t i = v.get<int64_t>();
+        if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max()))
+            return std::nullopt;
+        if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return std::nullopt;
+        return static_cast<int32_t>(i);
+    }
+    if (type == "float") {
+        float f = 0.0f;
+        if (entry.contains("bits")) {
+            if (!entry["bits"].is_string() || !HexToBits(entry["bits"].get<std::string>(), f)) return std::nullopt;
+        } else {
+            if (!v.is_number()) return std::nullopt;
+            // A hand-edited value beyond a float's range cannot be converted.
+            const double d = v.get<double>();
+            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+            f = static_cast<float>(d);
+        }
+        return f;
+    }
+    if (type == "string" && v.is_string()) return v.get<std::string>();
+    return std::nullopt;
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
@@ -226,13 +258,23 @@ void PreferenceStore::Load() {
         return;
     }
     std::string why;
-    if (!Parse(text.str(), values_, why)) {
+    std::vector<std::string> unreadable;
+    if (!Parse(text.str(), values_, why, unreadable)) {
         values_.clear();
         SetAside(why);
+        return;
     }
+    if (unreadable.empty()) return;
+    // One bad entry must not cost the player the rest: the readable entries stay and are
+    // saved at the next save; the original file, with the unreadable ones, is kept aside.
+    std::string keys;
+    for (const std::string& key : unreadable) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    dirty_ = true;
+    SetAside("entries " + keys + " cannot be read", "keeping its " + std::to_string(values_.size()) + " readable entries");
 }
 
-bool PreferenceStore::Parse(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
+bool PreferenceStore::Parse(const std::string& text, std::map<std::string, Value>& out, std::string& why,
+                            std::vector<std::string>& unreadable) {
     const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         why = text.empty() ? "it is empty" : "it is not valid JSON";
@@ -248,56 +290,28 @@ bool PreferenceStore::Parse(const std::string& text, std::map<std::string, Value
         return false;
     }
     for (const auto& [key, entry] : doc["values"].items()) {
-        why = "entry \"" + key + "\" is malformed";
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("value"))
-            return false;
-        const std::string type = entry["type"].get<std::string>();
-        const json& v = entry["value"];
-        if (type == "int") {
-            if (!v.is_number_integer()) return false;
-            const int64_t i = v.get<int64_t>();
-            if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max()))
-                return false;
-            if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return false;
-            out[key] = static_cast<int32_t>(i);
-        } else if (type == "float") {
-            float f = 0.0f;
-            if (entry.contains("bits")) {
-                if (!entry["bits"].is_string() || !HexToBits(entry["bits"].get<std::string>(), f)) return false;
-            } else {
-                if (!v.is_number()) return false;
-                // A hand-edited value beyond a float's range cannot be converted.
-                const double d = v.get<double>();
-                if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
-                f = static_cast<float>(d);
-            }
-            out[key] = f;
-        } else if (type == "string") {
-            if (!v.is_string()) return false;
-            out[key] = v.get<std::string>();
-        } else {
-            return false;
-        }
+        if (std::optional<Value> value = ParseEntry(entry))
+            out[key] = std::move(*value);
+        else
+            unreadable.push_back(key);
     }
-    why.clear();
     return true;
 }
 
-void PreferenceStore::SetAside(const std::string& why) {
+void PreferenceStore::SetAside(const std::string& why, const std::string& outcome) {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         const std::string aside = path_ + ".corrupt-" + std::to_string(n);
         if (fs::exists(aside, ec)) continue;
         if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-            Log::Write("Preferences: " + path_ + " is unusable (" + why + "); kept as " + aside +
-                       ", starting with defaults");
+            Log::Write("Preferences: " + path_ + " is unusable (" + why + "); kept as " + aside + ", " + outcome);
             return;
         }
         break;
     }
     saveBlocked_ = true;
-    Log::Write("Preferences: " + path_ + " is unusable (" + why + ") and could not be moved aside; " +
-               "starting with defaults and not saving over it");
+    Log::Write("Preferences: " + path_ + " is unusable (" + why + ") and could not be moved aside; " + outcome +
+               " and not saving over it");
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -56,9 +57,11 @@ private:
 
     void EnsureLoaded();
     void Load();
-    /// Parses the file's text into `out`; false when it is not a valid preferences file.
-    static bool Parse(const std::string& text, std::map<std::string, Value>& out, std::string& why);
-    void SetAside(const std::string& why);
+    /// Parses the file's text into `out`; false when it is not a valid preferences file. An
+    /// entry that cannot be read is left out and its key added to `unreadable`.
+    static bool Parse(const std::string& text, std::map<std::string, Value>& out, std::string& why,
+                      std::vector<std::string>& unreadable);
+    void SetAside(const std::string& why, const std::string& outcome = "starting with defaults");
     bool Write(const std::string& text);
     void Set(const std::string& key, Value value);
 

@@ -1,6 +1,9 @@
 #include "game/level/LevelRecords.h"
 
+#include "engine/core/Log.h"
 #include "game/framework/GamePrefs.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -19,7 +22,14 @@ std::string LevelRecords::BestTimeKey(int world, int level) {
 
 int LevelRecords::HighestLevelPassed(int world) { return GamePrefs::GetInt(HighestLevelPassedKey(world), 0); }
 
-float LevelRecords::BestTime(int world, int level) { return GamePrefs::GetFloat(BestTimeKey(world, level), 0.0f); }
+float LevelRecords::BestTime(int world, int level) {
+    const std::string key = BestTimeKey(world, level);
+    const float stored = GamePrefs::GetFloat(key, 0.0f);
+    if (std::isfinite(stored) && stored >= 0.0f && stored <= kLongestRecord) return stored;
+    // A hand-edited or damaged file; the next pass of the level stores a real time over it.
+    engine::Log::Write("LevelRecords: " + key + " holds " + std::to_string(stored) + " s, which no play took; shown as no record");
+    return 0.0f;
+}
 
 bool LevelRecords::CheckIfNewRecord(int world, int level, float levelTime) {
     const float best = BestTime(world, level);

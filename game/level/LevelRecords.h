@@ -17,8 +17,11 @@ public:
 
     /// Highest level passed in the world; 0 when none.
     static int HighestLevelPassed(int world);
-    /// Best time of the level in seconds (tenths); 0 means no time stored.
+    /// Best time of the level in seconds (tenths); 0 means no time stored. A stored time no
+    /// play can have taken (negative, not finite, over kLongestRecord) reads as none, logged.
     static float BestTime(int world, int level);
+    /// 99 hours: longer than any level is played in one sitting.
+    static constexpr float kLongestRecord = 99.0f * 3600.0f;
 
     /// True when no time is stored for the level or `levelTime` (seconds) is strictly lower
     /// than the stored one. Ask this before UpdateStoredProgress writes the new time.

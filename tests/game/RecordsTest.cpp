@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 
 using namespace game;
 
@@ -114,6 +116,36 @@ TEST_F(LevelRecordsTest, PassingALowerLevelKeepsTheHighestPassed) {
     LevelRecords::UpdateStoredProgress(6, 3, 20.0f);
     EXPECT_EQ(LevelRecords::HighestLevelPassed(6), 7);
     EXPECT_FLOAT_EQ(LevelRecords::BestTime(6, 3), 20.0f);
+}
+
+struct AbsurdTimeCase {
+    const char* label;
+    float stored;
+};
+void PrintTo(const AbsurdTimeCase& c, std::ostream* os) { *os << c.label; }
+
+class AbsurdStoredTimeTest : public LevelRecordsTest, public ::testing::WithParamInterface<AbsurdTimeCase> {};
+
+TEST_P(AbsurdStoredTimeTest, ReadsAsNoRecordAndTheNextPassReplacesIt) {
+    GamePrefs::SetFloat("BestTimeWorld3Level2", GetParam().stored);
+    EXPECT_EQ(LevelRecords::BestTime(3, 2), 0.0f);
+    EXPECT_EQ(LevelTime::ToTimeString(LevelRecords::BestTime(3, 2)), "0:00:0");
+    EXPECT_TRUE(LevelRecords::CheckIfNewRecord(3, 2, 40.0f));
+    LevelRecords::UpdateStoredProgress(3, 2, 40.0f);
+    EXPECT_FLOAT_EQ(LevelRecords::BestTime(3, 2), 40.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AbsurdStoredTimeTest,
+                         ::testing::Values(AbsurdTimeCase{"Negative", -12.5f},
+                                           AbsurdTimeCase{"NotANumber", std::numeric_limits<float>::quiet_NaN()},
+                                           AbsurdTimeCase{"Infinite", std::numeric_limits<float>::infinity()},
+                                           AbsurdTimeCase{"OverNinetyNineHours", 99.0f * 3600.0f + 1.0f},
+                                           AbsurdTimeCase{"Huge", 3.0e38f}),
+                         testsupport::NameByLabel());
+
+TEST_F(LevelRecordsTest, ATimeOfNinetyNineHoursIsStillARecord) {
+    GamePrefs::SetFloat("BestTimeWorld3Level2", 99.0f * 3600.0f);
+    EXPECT_FLOAT_EQ(LevelRecords::BestTime(3, 2), 99.0f * 3600.0f);
 }
 
 TEST_F(LevelRecordsTest, LevelChoiceDefaultsToOneAndRoundTrips) {

@@ -195,6 +195,30 @@ TEST_F(PreferenceStoreTest, CrashBetweenTemporaryWriteAndRenameKeepsTheOldFile) 
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
+TEST_F(PreferenceStoreTest, AMalformedEntryIsSetAsideAndEveryReadableOneKept) {
+    const std::string content = R"({"format": 1, "values": {
+        "HighestLevelPassedWorld1": {"type": "int", "value": 7},
+        "BestTimeWorld1Level3": {"type": "float", "value": 41.5},
+        "LevelNumber": {"type": "int", "value": "8"},
+        "ConsentAdType": {"type": "string", "value": "Personal"},
+        "MusicOn": {"type": "int"}}})";
+    WriteFile(path, content);
+    {
+        PreferenceStore store(path);
+        EXPECT_EQ(store.GetInt("HighestLevelPassedWorld1", 0), 7);
+        EXPECT_FLOAT_EQ(store.GetFloat("BestTimeWorld1Level3", 0.0f), 41.5f);
+        EXPECT_EQ(store.GetString("ConsentAdType", ""), "Personal");
+        EXPECT_FALSE(store.HasKey("LevelNumber"));
+        EXPECT_FALSE(store.HasKey("MusicOn"));
+        EXPECT_TRUE(log.Contains("\"LevelNumber\", \"MusicOn\" cannot be read")) << "the log names the entries";
+        EXPECT_TRUE(log.Contains("prefs.json.corrupt-1"));
+    }
+    EXPECT_EQ(ReadFile(path + ".corrupt-1"), content) << "what could not be read is kept byte for byte";
+    PreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("HighestLevelPassedWorld1", 0), 7) << "the readable entries were saved back";
+    EXPECT_FALSE(store.HasKey("LevelNumber"));
+}
+
 struct BrokenFile {
     const char* name;
     std::string content;
