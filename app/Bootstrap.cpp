@@ -21,6 +21,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace app {
 
 void Bootstrap::RegisterComponents() {
@@ -66,6 +69,17 @@ std::vector<std::string> Bootstrap::ReadBuildList() {
             if (n.is_string() && engine::ContentPaths::IsSafeName(n.get<std::string>())) names.push_back(n.get<std::string>());
     }
     if (names.empty()) engine::Log::Write(path + ": no valid \"scenes\" list");
+    return names;
+}
+
+std::vector<std::string> Bootstrap::SceneNames() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::ContentPaths::Root() + "/scenes", error)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() == ".json" && path.stem() != "build") names.push_back(path.stem().string());
+    }
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -27,6 +27,8 @@ public:
     /// Reads content/scenes/build.json (a list of scene names); logs and returns an empty
     /// list when it is missing or broken.
     static std::vector<std::string> ReadBuildList();
+    /// The names of the scenes in content/scenes, sorted.
+    static std::vector<std::string> SceneNames();
 };
 
 }  // namespace app

@@ -10,9 +10,11 @@
 #include "engine/render/Window.h"
 #include "engine/storage/PlayerPrefs.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     engine::Window::Options windowOptions;
@@ -34,6 +36,16 @@ int main(int argc, char** argv) {
         windowOptions.height = 720;
     }
 
+    if (!scene.empty()) {
+        const std::vector<std::string> known = app::Bootstrap::SceneNames();
+        if (std::find(known.begin(), known.end(), scene) == known.end()) {
+            std::cerr << "sitecrew: there is no scene \"" << scene << "\". Known scenes:";
+            for (const std::string& name : known) std::cerr << ' ' << name;
+            std::cerr << '\n';
+            return 2;
+        }
+    }
+
     engine::Engine engine;
     app::BootOptions boot;
     boot.display = app::Display::Window;
@@ -42,17 +54,19 @@ int main(int argc, char** argv) {
     app::Bootstrap::Configure(engine, boot);
 
     engine::Window window;
-    if (!window.Open(windowOptions)) {
-        std::cerr << "sitecrew: cannot open a window (is there a display?)\n";
+    // Without a display SDL may still "open" a window that draws nowhere; the player would wait
+    // for a game that never shows.
+    if (!window.Open(windowOptions) || !window.ShowsOnScreen()) {
+        std::cerr << "sitecrew: no window could be opened: no display was found (DISPLAY or WAYLAND_DISPLAY)\n";
         return 1;
     }
     engine.GetInput().SetScreenSize(window.Size());
     engine.GetSystem<engine::RenderSystem>()->UseRenderer(window.Renderer());
 
-    if (scene.empty() && !engine.BuildList().empty()) scene = engine.BuildList().front();
-    if (scene.empty() || !engine.LoadSceneNow(scene)) {
-        engine::Log::Write("Starting the demo scene instead of \"" + scene + "\"");
-        if (!engine.LoadSceneNow("Demo")) return 1;
+    if (scene.empty()) scene = engine.BuildList().empty() ? std::string("Demo") : engine.BuildList().front();
+    if (!engine.LoadSceneNow(scene)) {
+        std::cerr << "sitecrew: the scene \"" << scene << "\" could not be loaded (the log above says why)\n";
+        return 1;
     }
     engine::GameLoop::Run(engine, window);
     engine.GetSystem<engine::RenderSystem>()->UseRenderer(nullptr);

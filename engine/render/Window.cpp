@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace engine {
 
@@ -54,6 +55,13 @@ bool Window::Open(const Options& options) {
         return false;
     }
     return true;
+}
+
+bool Window::ShowsOnScreen() const {
+    const char* driver = window_ ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!driver) return false;
+    const std::string name = driver;
+    return name != "offscreen" && name != "dummy";
 }
 
 Vec2 Window::Size() const {

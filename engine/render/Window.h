@@ -33,6 +33,9 @@ public:
     /// Opens the window; logs and returns false when there is no display or no renderer.
     bool Open(const Options& options);
     bool IsOpen() const { return renderer_ != nullptr; }
+    /// False when SDL's video driver draws nowhere a player can see (offscreen, dummy): what
+    /// SDL falls back to without a display.
+    bool ShowsOnScreen() const;
     SDL_Renderer* Renderer() const { return renderer_; }
     /// Drawable size in pixels, the same units as pointer positions.
     Vec2 Size() const;
