@@ -17,6 +17,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/RegisterGameComponents.h"
+#include "game/menus/SceneFlow.h"
 #include "game/publisher/PublisherSettings.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,8 @@ void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
     auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
     engine.AddSystem(std::make_unique<engine::AudioSystem>());
+    // A scene that cannot be loaded leaves the player on a menu, never on a dead screen.
+    engine.AddSystem(std::make_unique<game::SceneFlow>(engine));
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());
     render.AddScreenLayer(&ui);
     if (options.display == Display::Offscreen) render.CreateOffscreen(options.width, options.height);

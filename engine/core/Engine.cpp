@@ -143,7 +143,8 @@ void Engine::CarryOutLoads() {
     while (!pendingLoads_.empty()) {
         const std::string name = pendingLoads_.front();
         pendingLoads_.pop_front();
-        LoadSceneNow(name);
+        if (!LoadSceneNow(name))
+            for (auto& s : systems_) s->SceneLoadFailed(name);
     }
 }
 

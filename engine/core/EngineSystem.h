@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class Scene;
@@ -19,6 +21,9 @@ public:
     virtual void SceneUnloading(Scene& /*scene*/) {}
     /// After a newly loaded scene went live.
     virtual void SceneLoaded(Scene& /*scene*/) {}
+    /// A requested scene could not be built; the present scene stays. Loads requested here are
+    /// carried out at the end of the same frame.
+    virtual void SceneLoadFailed(const std::string& /*name*/) {}
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "game/framework/LocalText.h"
 #include "game/framework/LocalText2.h"
 #include "game/framework/ObjectPool.h"
+#include "game/framework/ScreenNotice.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterFrameworkComponents() {
     registry.Register<ObjectPool>("ObjectPool");
     registry.Register<LocalText>("LocalText");
     registry.Register<LocalText2>("LocalText2");
+    registry.Register<ScreenNotice>("ScreenNotice");
 }
 
 }  // namespace game

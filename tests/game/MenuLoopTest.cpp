@@ -1,6 +1,7 @@
 // The whole front end played headless through the real scenes with injected taps: first
 // start, consent, a world unlocked by a reward video, level 1-1 solved by its replay, the next
 // level, back to the level menu, then a restart on the same preference file.
+#include "GameSession.h"
 #include "PrefsSandbox.h"
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
@@ -21,62 +22,7 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-// Not the replays' finger 0, which the 1-1 solution still holds down when the goal opens.
-constexpr int kTapFinger = 3;
-
-// One run of the game: a fresh engine started at the first scene of the build list.
-class Session {
-public:
-    Session() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        app::Bootstrap::Configure(engine, app::BootOptions{});
-        if (!engine.BuildList().empty()) started = engine.LoadSceneNow(engine.BuildList().front());
-    }
-
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
-    }
-    // A finger down and up on the named widget, then a few frames for the scene it may load.
-    void Tap(const std::string& widget) {
-        engine.GetInput().QueuePointer({engine::PointerEvent::Type::Down, kTapFinger, {}, widget});
-        Run(2);
-        engine.GetInput().QueuePointer({engine::PointerEvent::Type::Up, kTapFinger, {}, widget});
-        Run(3);
-    }
-    std::string Scene() { return engine.ActiveScene().Name(); }
-    engine::GameObject* Find(const std::string& path) { return engine.ActiveScene().FindPath(path); }
-    bool Active(const std::string& path) {
-        engine::GameObject* o = Find(path);
-        return o && o->ActiveInHierarchy();
-    }
-    std::string TextOf(const std::string& path) {
-        engine::GameObject* o = Find(path);
-        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
-    bool Open(int level) {
-        engine::GameObject* o = Find("Canvas/Levels/BtnLevel" + std::to_string(level));
-        return o && o->GetComponent<engine::Button>()->interactable;
-    }
-    // Plays a replay script from the current frame until the goal dialog opens.
-    bool PlayUntilWon(const engine::InputScript& script, int maxFrames) {
-        for (int frame = 0; frame < maxFrames && !Won(); ++frame) {
-            script.Feed(frame, engine.GetInput());
-            engine.Frame(kFrame);
-        }
-        return Won();
-    }
-    bool Won() const { return log.Contains("OpenWin"); }
-
-    testsupport::LogCapture log;
-    engine::Engine engine;
-    bool started = false;
-};
-
-}  // namespace
+using gametest::Session;
 
 TEST(MenuLoopTest, FirstStartToSecondLevelAndBackThenRestartKeepsEverything) {
     leveltest::PrefsSandbox prefs;

@@ -192,6 +192,17 @@ def loading_screens():
     return [screen("LoadingScreenC"), screen("LoadingScreen")]
 
 
+def screen_notice():
+    """The note over any screen ("this level is not available"); the game makes it from this
+    prefab the first time it has something to say, and keeps it across scene loads."""
+    # A note, not a dialog: taps go through it to the screen below.
+    note = game_object("Panel", [rect([0.5, 1], [0, -170], [760, 96]),
+                                 image_component("MenuButtonWide", "#1e2a38f0", catches_taps=False)],
+                       [text("Label", "", 32, WHITE)], active=False)
+    return game_object("ScreenNotice", [component("Canvas", sortingOrder=150),
+                                        component("ScreenNotice", Panel="Panel", Label="Panel/Label")], [note])
+
+
 def camera(colour="#8fd3f4"):
     return game_object("Main Camera", [component("Camera", orthographicSize=5, backgroundColor=colour)])
 
@@ -364,5 +375,6 @@ def generate(content):
     for w in range(1, 6):
         content.scene("MenuWorld" + str(w), per_world_menu(w))
     content.scene("MenuForAd", menu_for_ad())
+    content.prefab("ScreenNotice", screen_notice())
     content.build_list(["MenuMain", "MenuWorlds", "MenuLevels", "MenuForAd", "MenuWorldSelect"] +
                        ["MenuWorld" + str(w) for w in range(1, 6)])

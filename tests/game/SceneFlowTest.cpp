@@ -1,0 +1,88 @@
+// A level that cannot be loaded never strands the player: from every way into a level, the
+// loading screen goes, a note says so and the player is back on the menu they came from.
+#include "GameSession.h"
+#include "PrefsSandbox.h"
+#include "engine/core/GameObject.h"
+#include "game/framework/GamePrefs.h"
+#include "game/framework/ScreenNotice.h"
+#include "game/level/LapTimeManagerScript.h"
+#include "tests/support/CaseNames.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using gametest::Session;
+
+// Only some level files ship; 1-4 is missing.
+constexpr const char* kMissingAfter = "1-3";
+
+struct LoadPathCase {
+    const char* label;
+    /// The menu the player starts from.
+    const char* menu;
+    /// Gets from that menu to a load of a missing level.
+    std::function<void(Session&)> tryMissingLevel;
+};
+void PrintTo(const LoadPathCase& c, std::ostream* os) { *os << c.label; }
+
+void ThroughLevelOneThree(Session& game, const std::string& levelButton) {
+    game.Tap(levelButton);
+    ASSERT_EQ(game.Scene(), kMissingAfter);
+}
+
+const LoadPathCase kLoadPaths[] = {
+    {"LevelButtonOfTheCurrentMenu", "MenuLevels", [](Session& game) { game.Tap("BtnLevel4"); }},
+    {"LevelButtonOfAnEarlierMenu", "MenuWorld1", [](Session& game) { game.Tap("BtnLevel4"); }},
+    {"GoalDialogNext", "MenuLevels",
+     [](Session& game) {
+         ThroughLevelOneThree(game, "BtnLevel3");
+         game.engine.Find("LapTimeManager")->GetComponent<game::LapTimeManagerScript>()->CompleteLevel();
+         game.Run(2);
+         game.Tap("DlgGoalBtnNext");
+     }},
+    {"LevelSkipReward", "MenuLevels",
+     [](Session& game) {
+         ThroughLevelOneThree(game, "BtnLevel3");
+         game.engine.PostMessage("TouchManager", "NextLevel", "");
+         game.Run(3);
+     }},
+};
+
+class SceneFlowTest : public ::testing::TestWithParam<LoadPathCase> {};
+
+TEST_P(SceneFlowTest, AMissingLevelLeavesThePlayerOnTheirMenuWithANote) {
+    leveltest::PrefsSandbox prefs;
+    game::GamePrefs::SetInt("HighestLevelPassedWorld1", 11);
+    game::GamePrefs::SetInt("WorldNumber", 1);
+    Session game;
+    ASSERT_TRUE(game.engine.LoadSceneNow(GetParam().menu));
+    game.Run(2);
+    GetParam().tryMissingLevel(game);
+    game.Run(3);
+    EXPECT_EQ(game.Scene(), GetParam().menu);
+    EXPECT_FALSE(game.LoadingScreenShown());
+    EXPECT_TRUE(game.log.Contains("Notice: 该关卡暂时无法进入。"));
+    ASSERT_TRUE(game::ScreenNotice::InstanceExists());
+    EXPECT_TRUE(game::ScreenNotice::Instance()->Panel->ActiveSelf()) << "the note is on the screen";
+    game.Tap("BtnBack");
+    EXPECT_NE(game.Scene(), GetParam().menu) << "the menu still works";
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadPaths, SceneFlowTest, ::testing::ValuesIn(kLoadPaths), testsupport::NameByLabel());
+
+TEST(SceneFlowOnItsOwnTest, AFailedWayBackStaysWhereItIs) {
+    leveltest::PrefsSandbox prefs;
+    Session game;
+    ASSERT_TRUE(game.engine.LoadSceneNow("MenuMain"));
+    game.engine.LoadScene("NoSuchMenu");
+    game.Run(2);
+    EXPECT_EQ(game.Scene(), "MenuMain");
+    EXPECT_FALSE(game.LoadingScreenShown());
+}
+
+}  // namespace
