@@ -22,11 +22,13 @@ void Input::BeginFrame() {
     for (PointerEvent& e : queuedPointers_) {
         if (!e.target.empty()) {
             const std::optional<Vec2> p = resolver_ ? resolver_(e.target) : std::nullopt;
-            if (!p) {
+            if (p) {
+                e.position = *p;
+            } else if (e.type != PointerEvent::Type::Up) {
                 Log::Write("Input: no widget named \"" + e.target + "\" for a pointer event; event dropped");
                 continue;
             }
-            e.position = *p;
+            // An up whose widget went with its scene still lifts the finger, at the point given.
         }
         auto it = std::find(fingersDown_.begin(), fingersDown_.end(), e.finger);
         if (e.type == PointerEvent::Type::Down) {

@@ -181,6 +181,22 @@ TEST_F(UiFixture, FingerSlidingOffStillReleasesItsButtonWithoutAClick) {
     EXPECT_EQ(p.click, 1);
 }
 
+TEST_F(UiFixture, AnUpAtAWidgetThatIsGoneStillLiftsTheFinger) {
+    // A replay's or a test's up names the widget its down went to; that widget's scene may have
+    // been replaced in between (the button loaded another scene).
+    GameObject& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas, "Btn", {0.5f, 0.5f}, {}, {100, 100});
+    Presses p;
+    p.Watch(button);
+    engine.GetInput().QueuePointer({PointerEvent::Type::Down, 4, {}, "Btn"});
+    Frame();
+    GameObject::Destroy(button.gameObject());
+    Frame();
+    engine.GetInput().QueuePointer({PointerEvent::Type::Up, 4, {}, "Btn"});
+    Frame();
+    EXPECT_TRUE(engine.GetInput().FingersDown().empty()) << "the finger would never go down again";
+}
+
 TEST_F(UiFixture, SecondDownForAHeldFingerReleasesTheFirstWidget) {
     // Input drops a repeated down, so the router is driven directly, as a platform layer that
     // lost an up would drive it.
