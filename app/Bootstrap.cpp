@@ -17,6 +17,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/RegisterGameComponents.h"
+#include "game/framework/ScreenNotice.h"
 #include "game/menus/SceneFlow.h"
 #include "game/publisher/PublisherSettings.h"
 
@@ -56,6 +57,8 @@ void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
     // Advert identifiers and store addresses come from content/settings/game.json, whichever
     // scene the game starts in.
     game::Singleton<game::PublisherSettings>::Instance().ApplyToAdverts();
+    // The desktop host's notes are messages to it.
+    game::ScreenNotice::MakeInstance();
 }
 
 std::vector<std::string> Bootstrap::ReadBuildList() {

@@ -17,11 +17,10 @@ void DesktopHost::Invoke(const std::string& action, const std::vector<std::strin
     for (size_t i = 0; i < args.size(); ++i) line += (i ? ", \"" : "\"") + args[i] + "\"";
     Log::Write(line + ")");
 
-    // Only reward videos get an answer. Panel queries (object, method, value) stay
-    // unanswered: a desktop has no customer-service mail, policy page or account service.
-    if (!settings_.answerRewards) return;
-    auto it = settings_.rewards.find(action);
-    if (it != settings_.rewards.end()) it->second.Post(action, args);
+    // Panel queries and notes are answered from the settings; reward videos as the player set.
+    if (auto it = settings_.answers.find(action); it != settings_.answers.end()) it->second.Post(action, args);
+    const auto& replies = settings_.answerRewards ? settings_.rewards : settings_.refusals;
+    if (auto it = replies.find(action); it != replies.end()) it->second.Post(action, args);
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-/// The host on a desktop, where no phone activity exists: logs every call and, when its
-/// settings say so, answers reward-video requests with success so that every path of the
-/// game can be played without a phone.
+/// The host on a desktop, where no phone activity exists: logs every call, answers panel
+/// queries from its settings and, when they say so, answers reward-video requests with
+/// success so that every path of the game can be played without a phone.
 class DesktopHost : public Host {
 public:
     explicit DesktopHost(HostSettings settings = {});

@@ -27,11 +27,13 @@ HostSettings HostSettings::Parse(const std::string& text, const std::string& sou
         if (!doc["answerRewards"].is_boolean()) return Rejected(source, "\"answerRewards\" must be true or false");
         settings.answerRewards = doc["answerRewards"].get<bool>();
     }
-    if (doc.contains("rewards")) {
-        const json& rewards = doc["rewards"];
-        if (!rewards.is_object()) return Rejected(source, "\"rewards\" must be an object");
-        for (const auto& [action, entry] : rewards.items()) {
-            const std::string where = "\"rewards\".\"" + action + "\"";
+    for (auto [group, answers] : {std::pair{"rewards", &settings.rewards}, std::pair{"refusals", &settings.refusals},
+                                  std::pair{"answers", &settings.answers}}) {
+        if (!doc.contains(group)) continue;
+        const json& entries = doc[group];
+        if (!entries.is_object()) return Rejected(source, std::string("\"") + group + "\" must be an object");
+        for (const auto& [action, entry] : entries.items()) {
+            const std::string where = std::string("\"") + group + "\".\"" + action + "\"";
             if (!entry.is_object()) return Rejected(source, where + " must be an object");
             HostAnswer answer;
             for (auto [name, field] : {std::pair{"object", &answer.object}, std::pair{"method", &answer.method},
@@ -42,7 +44,7 @@ HostSettings HostSettings::Parse(const std::string& text, const std::string& sou
             }
             if (answer.object.empty() || answer.method.empty())
                 return Rejected(source, where + " needs an object and a method");
-            settings.rewards[action] = std::move(answer);
+            (*answers)[action] = std::move(answer);
         }
     }
     return settings;

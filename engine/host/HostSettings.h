@@ -9,12 +9,16 @@ namespace engine {
 
 /// How the desktop stand-in for the phone's host behaves, read from content/settings/host.json:
 ///   {"answerRewards": false,
-///    "rewards": {"WatchADLockWorld": {"object": "$arg0", "method": "LockWorldReward", "value": ""}}}
-/// A reward entry is the answer sent for that action when answerRewards is on.
+///    "rewards": {"WatchADLockWorld": {"object": "$arg0", "method": "LockWorldReward", "value": ""}},
+///    "refusals": {"WatchADLockWorld": {"object": "ScreenNotice", "method": "ShowText", "value": "..."}},
+///    "answers": {"SetEmail": {"object": "$arg0", "method": "$arg1", "value": "support"}}}
+/// Per action name: a reward is sent while answerRewards is on, a refusal while it is off, and
+/// an answer always (panel queries, notes).
 struct HostSettings {
     bool answerRewards = false;
-    /// Answer per action name.
     std::map<std::string, HostAnswer> rewards;
+    std::map<std::string, HostAnswer> refusals;
+    std::map<std::string, HostAnswer> answers;
 
     /// Parses the settings; on any error logs one line naming `source` and the field, and
     /// returns the defaults (answer nothing).

@@ -8,14 +8,17 @@
 
 namespace game {
 
+void ScreenNotice::MakeInstance() {
+    if (InstanceExists() || !engine::Engine::HasCurrent()) return;
+    engine::LoadReport report;
+    engine::SceneLoader::InstantiatePrefab(engine::Engine::Current().PersistentScene(), "ScreenNotice", nullptr, report);
+    for (const engine::LoadIssue& issue : report.issues) engine::Log::Write("ScreenNotice: " + issue.ToString());
+}
+
 void ScreenNotice::Show(const std::string& chinese) {
     const std::string text = UiText::Get(chinese);
     engine::Log::Write("Notice: " + text);
-    if (!InstanceExists() && engine::Engine::HasCurrent()) {
-        engine::LoadReport report;
-        engine::SceneLoader::InstantiatePrefab(engine::Engine::Current().PersistentScene(), "ScreenNotice", nullptr,
-                                               report);
-    }
+    MakeInstance();
     ScreenNotice* notice = InstanceExists() ? Instance() : nullptr;
     if (!notice || !notice->Panel || !notice->Label) return;
     notice->Label->SetText(text);

@@ -26,6 +26,8 @@ public:
     /// Shows `chinese` in the player's language (see UiText); logged in any case, and only
     /// logged when no notice can be made.
     static void Show(const std::string& chinese);
+    /// Makes the notice object now, so that host messages find it (see ShowText).
+    static void MakeInstance();
     /// Receiver for host messages: the value is the text, as for Show.
     void ShowText(const std::string& value) { Show(value); }
 

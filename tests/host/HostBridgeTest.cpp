@@ -182,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"RewardsNotObject", R"({"rewards": []})", false},
         SettingsCase{"MethodMissing", R"({"rewards": {"A": {"object": "x", "value": ""}}})", false},
         SettingsCase{"ValueNotString", R"({"rewards": {"A": {"object": "x", "method": "m", "value": 1}}})", false},
-        SettingsCase{"EmptyObjectName", R"({"rewards": {"A": {"object": "", "method": "m", "value": ""}}})", false}),
+        SettingsCase{"EmptyObjectName", R"({"rewards": {"A": {"object": "", "method": "m", "value": ""}}})", false},
+        SettingsCase{"AnswersNotObject", R"({"answers": "SetEmail"})", false},
+        SettingsCase{"RefusalWithoutMethod", R"({"refusals": {"A": {"object": "x", "value": ""}}})", false}),
     testsupport::NameByLabel());
 
 TEST_F(HostBridgeTest, ShippedSettingsLoadAndTheEnvironmentSwitchesRewardsOn) {
@@ -193,6 +195,8 @@ TEST_F(HostBridgeTest, ShippedSettingsLoadAndTheEnvironmentSwitchesRewardsOn) {
     ASSERT_EQ(shipped.rewards.count("WatchADLockWorld"), 1u);
     EXPECT_EQ(shipped.rewards.at("WatchADLockWorld").method, "LockWorldReward");
     EXPECT_EQ(shipped.rewards.at("WatchVideoNextLevel").object, "TouchManager");
+    ASSERT_EQ(shipped.answers.count("SetEmail"), 1u) << "the options dialog's mail line is answered";
+    EXPECT_EQ(shipped.refusals.count("WatchVideoNextLevel"), 1u) << "a refused video says so";
     setenv("SITECREW_HOST_REWARDS", "1", 1);
     EXPECT_TRUE(HostSettings::FromContent().answerRewards);
     unsetenv("SITECREW_HOST_REWARDS");
