@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 #include <chrono>
@@ -9,6 +10,26 @@
 #include <cstdlib>
 
 namespace app {
+
+namespace {
+
+// The first shown object in the tree whose name starts with `prefix` ("Dlg": the goal, fail,
+// task and menu dialogs), or null.
+const engine::GameObject* FirstShown(const engine::GameObject& object, const std::string& prefix) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (object.Name().rfind(prefix, 0) == 0) return &object;
+    for (const engine::GameObject* child : object.Children())
+        if (const engine::GameObject* found = FirstShown(*child, prefix)) return found;
+    return nullptr;
+}
+
+const engine::GameObject* FirstShown(const engine::Scene& scene, const std::string& prefix) {
+    for (const engine::GameObject* root : scene.Roots())
+        if (const engine::GameObject* found = FirstShown(*root, prefix)) return found;
+    return nullptr;
+}
+
+}  // namespace
 
 LevelRunner::Result LevelRunner::Run(const Options& options) {
     Result result;
@@ -34,6 +55,10 @@ LevelRunner::Result LevelRunner::Run(const Options& options) {
         }
         if (options.atEnd) options.atEnd(engine);
     }
+    result.finalScene = engine.ActiveScene().Name();
+    const engine::GameObject* dialog = FirstShown(engine.ActiveScene(), "Dlg");
+    result.openDialog = dialog ? dialog->Name() : "";
+    result.loadingScreenShown = FirstShown(engine.PersistentScene(), "ImgLoadingScreen") != nullptr;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.frames = frame;
     result.gameSeconds = engine.GetTime().Now();
@@ -50,6 +75,9 @@ std::string LevelRunner::Result::Summary(const std::string& scene) const {
         std::snprintf(buf, sizeof buf, "  frame %lld (%.2f s): ", static_cast<long long>(sight.frame), sight.gameSeconds);
         s += buf + sight.line + "\n";
     }
+    s += "final scene: " + finalScene + "\n";
+    s += "dialog: " + (openDialog.empty() ? std::string("none") : openDialog) + "\n";
+    s += std::string("loading screen: ") + (loadingScreenShown ? "shown" : "hidden") + "\n";
     return s;
 }
 

@@ -40,8 +40,15 @@ public:
         double wallSeconds = 0;
         bool untilSeen = false;
         std::vector<Sighting> sightings;
+        /// Where the run ended, for scripts that check it: the active scene, the dialog still
+        /// open ("" for none) and whether a loading screen still covers the screen.
+        std::string finalScene;
+        std::string openDialog;
+        bool loadingScreenShown = false;
         /// Speed of play against real time (game seconds per wall second).
         double SpeedFactor() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
+        /// The run in lines; the last ones are "final scene: NAME", "dialog: NAME|none" and
+        /// "loading screen: shown|hidden".
         std::string Summary(const std::string& scene) const;
     };
 

@@ -95,3 +95,28 @@ TEST(LevelRunnerTest, AMissingSceneIsReportedNotPlayed) {
     EXPECT_FALSE(result.loaded);
     EXPECT_NE(result.Summary("NoSuchScene").find("could not be loaded"), std::string::npos);
 }
+
+TEST(LevelRunnerTest, TheSummaryEndsWithWhereTheRunEnded) {
+    struct Case {
+        std::string script;
+        std::string ending;
+    };
+    const Case cases[] = {
+        // The task dialog opens with the level.
+        {"", "final scene: 1-1\ndialog: DlgLevelInfoOneRow\nloading screen: hidden\n"},
+        // The HUD's back button: the loading screen of the world menu's load is gone again.
+        {"5 down 3 @BtnBack\n7 up 3\n", "final scene: MenuWorlds\ndialog: none\nloading screen: hidden\n"},
+    };
+    for (const Case& c : cases) {
+        engine::InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(c.script, error)) << error;
+        app::LevelRunner::Options options;
+        options.scene = "1-1";
+        options.frames = 20;
+        options.script = &script;
+        const std::string summary = app::LevelRunner::Run(options).Summary("1-1");
+        ASSERT_GE(summary.size(), c.ending.size());
+        EXPECT_EQ(summary.substr(summary.size() - c.ending.size()), c.ending) << summary;
+    }
+}
