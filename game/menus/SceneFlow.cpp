@@ -16,6 +16,10 @@ bool IsMenu(const std::string& name) { return name.rfind("Menu", 0) == 0 && name
 }  // namespace
 
 void SceneFlow::SceneLoaded(engine::Scene& scene) {
+    // The screen covers a load, not the scene it brought: level scenes carry no loading screen
+    // to hide it, and the earlier menus' one would otherwise cover the level for good.
+    LoadingScreen::Hide();
+    LoadingScreenC::Hide();
     returning_ = false;
     if (IsMenu(scene.Name())) lastMenu_ = scene.Name();
 }

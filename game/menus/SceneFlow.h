@@ -13,7 +13,8 @@ namespace game {
 /// Keeps the player on a screen with a way on when a scene cannot be loaded (a missing or
 /// broken level file): the loading screens go, a note says the level is not available, and
 /// the player is back on the menu the flow last passed through. It watches every load, from
-/// menus, the HUD, its dialogs and host messages alike.
+/// menus, the HUD, its dialogs and host messages alike, and takes the loading screens away
+/// once a scene has arrived.
 class SceneFlow : public engine::EngineSystem {
 public:
     explicit SceneFlow(engine::Engine& engine) : engine_(engine) {}

@@ -79,7 +79,10 @@ protected:
         host = recording.get();
         engine::HostBridge::SetHost(std::move(recording));
         engine.SetSceneSource([this](const std::string& name, std::string& error) -> std::unique_ptr<engine::Scene> {
-            if (name != opening) return std::make_unique<engine::Scene>(name);
+            if (name != opening) {
+                shownWhenLoaded = LoadingShown();
+                return std::make_unique<engine::Scene>(name);
+            }
             engine::LoadReport report;
             auto scene = engine::SceneLoader::LoadSceneText(name, openingText, name + " (test)", report);
             for (const auto& issue : report.issues) issues.push_back(issue.ToString());
@@ -128,6 +131,8 @@ protected:
     std::string opening, openingText;
     std::function<void(engine::Scene&)> extend;
     std::vector<std::string> issues;
+    /// The earlier loading screen was up when the last other scene was built.
+    bool shownWhenLoaded = false;
 };
 
 // --- Which levels are open ------------------------------------------------------------------
@@ -257,7 +262,8 @@ TEST_P(EarlierButtonTest, LoadsItsSceneAndStoresItsKeys) {
     EXPECT_EQ(engine.ActiveScene().Name(), c.loads);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("WorldNumber", -1), c.worldStored);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelNumber", -1), c.levelStored);
-    EXPECT_EQ(LoadingShown(), c.loadingShown);
+    EXPECT_EQ(shownWhenLoaded, c.loadingShown) << "the screen covers the load";
+    EXPECT_FALSE(LoadingShown()) << "the scene that arrived is not covered";
     EXPECT_FALSE(game::LoadingScreenC::InstanceExists() && game::LoadingScreenC::Instance()->LoadingScreenImage &&
                  game::LoadingScreenC::Instance()->LoadingScreenImage->ActiveSelf())
         << "the earlier menus leave the current loading screen alone";
