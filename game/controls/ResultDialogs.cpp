@@ -8,6 +8,7 @@
 #include "game/controls/TaskDialog.h"
 #include "game/controls/TouchManagerScript.h"
 #include "game/framework/Singleton.h"
+#include "game/framework/UiText.h"
 #include "game/level/LapTimeManagerScript.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTable.h"
@@ -38,9 +39,9 @@ void ResultDialogs::OpenGoalDlg() {
     timer.StopTimer();
     hud_->Task().DeactivateLevelInfoDialogs();
     SetShown(DlgGoalBGImg, true);
-    SetLabelText(DlgGoalLblText, "关卡完成！");
+    SetLabelText(DlgGoalLblText, UiText::Get("关卡完成！"));
     SetShown(DlgGoalLblText, true);
-    SetLabelText(DlgGoalLblTimeText, "时间");
+    SetLabelText(DlgGoalLblTimeText, UiText::Get("时间"));
     SetShown(DlgGoalLblTimeText, true);
     SetLabelText(DlgGoalLblTimeDigitsText, timer.GetTimeString());
     SetShown(DlgGoalLblTimeDigitsText, true);
@@ -57,7 +58,7 @@ void ResultDialogs::OpenFailDlg() {
     LoadThisOnlyOnce1 = true;
     hud_->Task().DeactivateLevelInfoDialogs();
     SetShown(DlgFailBGImg, true);
-    SetLabelText(DlgFailLblText, "关卡失败！");
+    SetLabelText(DlgFailLblText, UiText::Get("关卡失败！"));
     SetShown({DlgFailLblText, DlgFailBtnAgain, DlgFailBtnExit}, true);
     hud_->TakeAllInputAway();
 }
@@ -68,7 +69,7 @@ void ResultDialogs::BlinkNewRecordText() {
     if (DlgGoalLblTimeNewRecordText->ActiveSelf()) {
         DlgGoalLblTimeNewRecordText->SetActive(false);
     } else {
-        SetLabelText(DlgGoalLblTimeNewRecordText, "重新开始");
+        SetLabelText(DlgGoalLblTimeNewRecordText, UiText::Get("重新开始"));
         DlgGoalLblTimeNewRecordText->SetActive(true);
     }
 }

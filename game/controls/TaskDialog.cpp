@@ -7,6 +7,7 @@
 #include "game/controls/HudWidgets.h"
 #include "game/controls/LevelSetupTable.h"
 #include "game/controls/TouchManagerScript.h"
+#include "game/framework/UiText.h"
 #include "game/level/LevelTable.h"
 
 namespace game {
@@ -28,18 +29,20 @@ void TaskDialog::ShowLevelsOpeningText() {
         engine::Log::Write("TouchManagerScript: no task text for level " + LevelTable::SceneName(world, level));
     else
         LoadProperDlgWithText(text);
-    SetLabelText(txtWorldLevel, "模式 " + std::to_string(world) + " 关卡 " + std::to_string(level));
+    SetLabelText(txtWorldLevel, UiText::Format("模式 {0} 关卡 {1}", {std::to_string(world), std::to_string(level)}));
 }
 
 void TaskDialog::LoadProperDlgWithText(const std::string& text) {
     DeactivateLevelInfoDialogs();
     DlgCurrentText = text;
-    const int rows = CalculateNumberOfLines(text);
+    // The rows are those the text takes in the player's language.
+    const std::string shown = UiText::Get(text);
+    const int rows = CalculateNumberOfLines(shown);
     engine::GameObject* dialogs[] = {DlgLevelInfoOneRow, DlgLevelInfoTwoRow, DlgLevelInfoThreeRow, DlgLevelInfoFourRow};
     engine::GameObject* labels[] = {LblLevelInfoOneRow, LblLevelInfoTwoRow, LblLevelInfoThreeRow, LblLevelInfoFourRow};
     if (rows < 1 || rows > 4) return;
     SetShown(dialogs[rows - 1], true);
-    SetLabelText(labels[rows - 1], text);
+    SetLabelText(labels[rows - 1], shown);
 }
 
 int TaskDialog::CalculateNumberOfLines(const std::string& text) {

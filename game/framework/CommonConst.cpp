@@ -1,6 +1,22 @@
 #include "game/framework/CommonConst.h"
 
+#include "game/framework/GamePrefs.h"
+#include "game/framework/LocalTextBase.h"
+
 namespace game {
+
+namespace {
+const char* const kLanguageKey = "UILanguage";
+}  // namespace
+
+CommonConst::CommonConst() : isChinesization(GamePrefs::GetInt(kLanguageKey, 0) != 1) {}
+
+void CommonConst::SetLanguageIndex(int index) {
+    isChinesization = index != 1;
+    GamePrefs::SetInt(kLanguageKey, LanguageIndex());
+    GamePrefs::Save();
+    LocalTextBase::LocalizeAll();
+}
 
 std::string CommonConst::Notenoughfunds() const { return Pick("没有足够的资金! ", "Not enough funds! "); }
 std::string CommonConst::Notruck() const { return Pick("没有卡车", "No truck"); }

@@ -11,11 +11,14 @@ namespace game {
 /// with a space in one language only). Reached through Singleton<CommonConst>::Instance().
 class CommonConst : public Singleton<CommonConst> {
 public:
-    /// Chinese texts are chosen; nothing in the game changes it.
+    /// Chinese texts are chosen unless the player picked English in the options (stored under
+    /// "UILanguage": 0 Chinese, 1 English).
     bool isChinesization = true;
 
     /// The index into a text table entry's languages: 0 Chinese, 1 English.
     int LanguageIndex() const { return isChinesization ? 0 : 1; }
+    /// The player's choice: stored at once, and every text on the screen follows it.
+    void SetLanguageIndex(int index);
 
     std::string Notenoughfunds() const;
     std::string Notruck() const;
@@ -93,7 +96,7 @@ public:
 
 private:
     friend class Singleton<CommonConst>;
-    CommonConst() = default;
+    CommonConst();
     std::string Pick(const char* chinese, const char* english) const { return isChinesization ? chinese : english; }
 };
 

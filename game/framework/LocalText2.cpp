@@ -5,7 +5,10 @@
 namespace game {
 
 std::string LocalText2::KeyFor(const engine::Text& widget) {
-    textName = widget.text;
+    // The authored text is the key for good: once localized, the widget shows another language's
+    // text, which is no key, and a later switch of language must still find the entry.
+    auto [it, added] = authoredTexts_.try_emplace(&widget, widget.text);
+    textName = it->second;
     return textName;
 }
 

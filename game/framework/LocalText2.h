@@ -2,6 +2,9 @@
 
 #include "game/framework/LocalTextBase.h"
 
+#include <map>
+#include <string>
+
 namespace game {
 
 /// Localizes each text on its object by the text it shows as authored, so that one table entry
@@ -12,6 +15,10 @@ public:
 
 protected:
     std::string KeyFor(const engine::Text& widget) override;
+
+private:
+    /// Per widget, its text as authored.
+    std::map<const engine::Text*, std::string> authoredTexts_;
 };
 
 }  // namespace game

@@ -24,6 +24,18 @@ void LocalTextBase::Awake() {
             break;
         }
     localTextMeshUI = gameObject().GetComponent<engine::RichTextLabel>();
+    live_.push_back(this);
+    LocalizeWidgets();
+}
+
+void LocalTextBase::OnDestroy() { std::erase(live_, this); }
+
+void LocalTextBase::LocalizeAll() {
+    for (LocalTextBase* text : live_) text->LocalizeWidgets();
+}
+
+void LocalTextBase::LocalizeWidgets() {
+    isChinesization = Singleton<CommonConst>::Instance().isChinesization;
     if (Localize(localText)) Localize(localTextMeshUI);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class RichTextLabel;
@@ -28,6 +29,9 @@ public:
     bool isTextScal = false;
 
     void Awake() override;
+    void OnDestroy() override;
+    /// Every live component localizes its widgets again, in the language chosen now.
+    static void LocalizeAll();
     /// The per-widget step; may be called again (from bindings too).
     void UpdataLocalText();
     void UpdatalocalTextMeshUI();
@@ -53,6 +57,9 @@ protected:
 private:
     /// Returns false on a data error (an entry without a text for the language).
     bool Localize(engine::Text* widget);
+    void LocalizeWidgets();
+
+    static inline std::vector<LocalTextBase*> live_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/framework/UiText.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTime.h"
 #include "game/menus/LevelButtons.h"
@@ -21,7 +22,7 @@ std::string LevelMenu::GetTotalTimeDigitsString() const {
 void LevelMenu::BuildMenu(const std::string& totalCaption) {
     WorldNumber = LevelRecords::StoredWorldNumber();
     HighestLevelPassed = LevelRecords::HighestLevelPassed(WorldNumber);
-    if (TxtWorldNumber) TxtWorldNumber->SetText("模式 " + std::to_string(WorldNumber));
+    if (TxtWorldNumber) TxtWorldNumber->SetText(UiText::Format("模式 {0}", {std::to_string(WorldNumber)}));
     LevelButtons::TrimForWorld(ListOfLevelBtns, WorldNumber, true);
 
     ListOfLevelBestTimes.clear();

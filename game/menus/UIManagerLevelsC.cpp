@@ -1,6 +1,7 @@
 #include "game/menus/UIManagerLevelsC.h"
 
 #include "engine/core/Engine.h"
+#include "game/framework/UiText.h"
 #include "game/menus/LevelButtons.h"
 #include "game/menus/LoadingScreenC.h"
 
@@ -13,7 +14,7 @@ void UIManagerLevelsC::Declare(engine::TypeBuilder<UIManagerLevelsC>& t) {
 
 void UIManagerLevelsC::Awake() {
     LoadingScreenC::Hide();
-    BuildMenu("总时间: ");
+    BuildMenu(UiText::Get("总时间: "));
 }
 
 void UIManagerLevelsC::OnDisable() { LoadingScreenC::Hide(); }

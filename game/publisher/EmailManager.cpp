@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/framework/UiText.h"
 #include "game/publisher/PublisherSettings.h"
 
 #include <cctype>
@@ -32,7 +33,7 @@ void EmailManager::setEmail(const std::string& value) {
         engine::Log::Write("EmailManager: no mail domain set; text kept");
         return;
     }
-    if (EmailNum) EmailNum->SetText("客服邮箱：" + value + "@" + domain);
+    if (EmailNum) EmailNum->SetText(UiText::Get("客服邮箱：") + value + "@" + domain);
 }
 
 bool EmailManager::IsLocalPart(const std::string& value) {

@@ -5,7 +5,7 @@ for sizes, colours and bindings).
 """
 import math
 
-from scenekit import bind, button, component, game_object, image, panel, rect, stretch, text
+from scenekit import bind, button, component, game_object, image, localized, panel, rect, stretch, text
 
 # Vehicle ids in car-button order; the flipped twins follow in the same order, then the drone.
 VEHICLES = ["BigTruck", "Bulldozer", "Caterpillar", "Crane", "ExcavatorWithGrab", "ExcavatorWithHook",
@@ -258,4 +258,4 @@ def hud(content):
 
 def generate(content):
     make_icons(content)
-    content.prefab("HUD", hud(content))
+    content.prefab("HUD", localized([hud(content)])[0])

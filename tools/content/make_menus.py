@@ -6,7 +6,7 @@ generator keeps their sizes, colours and bindings in one place.
 import math
 
 from scenekit import (WHITE, bind, button, button_component, component, field_overrides, game_object, image,
-                      image_component, panel, prefab_instance, rect, stretch, text)
+                      image_component, localized, panel, prefab_instance, rect, stretch, text)
 
 INK = "#1e2a38ff"
 YELLOW = "#ffc928ff"
@@ -138,6 +138,8 @@ def icon_pictures(content):
         a = math.radians(90 + 36 * i)
         star.append([round(r * math.cos(a), 4), round(r * math.sin(a), 4)])
     content.picture("StarIcon", [{"type": "polygon", "points": star, "color": WHITE}])
+    content.picture("CheckIcon", [{"type": "stroke", "points": [[-0.34, 0.02], [-0.1, -0.26], [0.36, 0.3]],
+                                   "width": 0.16, "color": WHITE}])
 
 
 def make_pictures(content):
@@ -213,11 +215,16 @@ def menu_manager(manager_type, **fields):
 
 # --- main menu ------------------------------------------------------------------------------
 
-def dialog(name, heading, body, close_handler, extra_children=()):
+DIALOG_SIZE = [820, 560]
+
+
+def dialog(name, heading, body, close_handler, extra_children=(), body_size=30, body_height=230, components=()):
     return panel(name, stretch(), "#00000088", active=False, children=[
-        panel("Panel", rect([0.5, 0.5], [0, 0], [820, 520]), "#2b3d52ff", picture="MenuPanel", children=[
+        game_object("Panel", [rect([0.5, 0.5], [0, 0], DIALOG_SIZE), image_component("MenuPanel", "#2b3d52ff")] +
+                    list(components), [
             text("TxtHeading", heading, 46, YELLOW, at=rect([0.5, 1], [0, -60], [700, 70])),
-            text("TxtBody", body, 30, WHITE, "UpperCenter", at=rect([0.5, 1], [0, -230], [700, 230]))] +
+            text("TxtBody", body, body_size, WHITE, "UpperCenter",
+                 at=rect([0.5, 1], [0, -100 - body_height / 2], [700, body_height]))] +
             list(extra_children) +
             [menu_button("BtnClose", [bind(MANAGER, close_handler)], rect([0.5, 0], [0, 48], [220, 76]), "关闭", RED,
                          "MenuButtonSmall", 34)])])
@@ -239,9 +246,13 @@ def main_menu():
                     "MenuButtonSmall", 34),
         menu_button("BtnQuit", [bind(MANAGER, "BtnQuit")], rect(middle, [x, -190], [220, 80]), "退出", RED,
                     "MenuButtonSmall", 34)]
-    options = dialog("DlgOptions", "设置", "音乐开关在右上角。\n可在此修改广告偏好。", "BtnOptionsClose", [
-        menu_button("BtnAdsSettings", [bind(MANAGER, "BtnOptionsAdsSettings")], rect([0.5, 0.5], [0, 20], [360, 86]),
-                    "广告设置", BLUE, label_size=36)] + host_panels())
+    options = dialog("DlgOptions", "设置", "音乐开关在右上角。\n可在此修改广告偏好。", "BtnOptionsClose",
+                     language_buttons() + [
+                         menu_button("BtnAdsSettings", [bind(MANAGER, "BtnOptionsAdsSettings")],
+                                     rect([0.5, 0.5], [0, 10], [360, 70]), "广告设置", BLUE, label_size=32)] +
+                     host_panels(), body_size=26, body_height=80,
+                     components=[component("LanguageSwitch", ChineseMark="Canvas/DlgOptions/Panel/BtnChinese/Mark",
+                                           EnglishMark="Canvas/DlgOptions/Panel/BtnEnglish/Mark")])
     credits = dialog("DlgCredits", "关于", "工地车队\n\n设计与程序：工地车队团队\n感谢每一位玩家！", "BtnCreditsClose")
     ui = canvas("Canvas", [
         title("工地车队", -120, 96),
@@ -255,11 +266,25 @@ def main_menu():
     return [camera(), manager, ui] + loading_screens() + services
 
 
+# Each language's button is labelled in its own language, whatever language is shown.
+LANGUAGE_NAMES = ("中文", "English")
+
+
+def language_buttons():
+    """中文 / English: the text of every screen switches at once (LanguageSwitch on the panel)."""
+    out = []
+    for name, label, x in (("BtnChinese", LANGUAGE_NAMES[0], -100), ("BtnEnglish", LANGUAGE_NAMES[1], 100)):
+        mark = image("Mark", "CheckIcon", rect([1, 0.5], [-26, 2], [34, 34]), YELLOW, active=False)
+        out.append(menu_button(name, [bind("Canvas/DlgOptions/Panel", name)], rect([0.5, 0.5], [x, 88], [180, 64]),
+                               label, ORANGE, "MenuButtonSmall", 30, children=[mark]))
+    return out
+
+
 def host_panels():
     """The host-driven panels (e-mail, more games, policy, account) in the options dialog."""
     out = []
-    for name, x, y in (("EmailPanel", 0, -68), ("MoreGamePanel", -205, -130), ("PolicyPanel", 0, -130),
-                       ("ZhuxiaoPanel", 205, -130)):
+    for name, x, y in (("EmailPanel", 0, -62), ("MoreGamePanel", -205, -124), ("PolicyPanel", 0, -124),
+                       ("ZhuxiaoPanel", 205, -124)):
         size = [520, 56] if name == "EmailPanel" else [190, 56]
         out.append(prefab_instance(name, overrides=field_overrides("RectTransform", anchoredPosition=[x, y],
                                                                    sizeDelta=size)))
@@ -327,6 +352,10 @@ def level_button_paths(count):
     return ["Canvas/Levels/BtnLevel" + str(l) for l in range(1, count + 1)]
 
 
+# Labels whose text the menu's code writes in the player's language.
+CODE_WRITTEN = ("总时间: 0:00:0",)
+
+
 def levels_menu():
     ui = canvas("Canvas", [
         text("TxtWorldNumber", "模式 1", 56, INK, at=rect([0.5, 1], [0, -60], [600, 80])),
@@ -368,13 +397,13 @@ def menu_for_ad():
 
 def generate(content):
     make_pictures(content)
-    content.scene("MenuMain", main_menu())
-    content.scene("MenuWorlds", worlds_menu())
-    content.scene("MenuLevels", levels_menu())
-    content.scene("MenuWorldSelect", world_chooser())
+    content.scene("MenuMain", localized(main_menu(), keep=LANGUAGE_NAMES))
+    content.scene("MenuWorlds", localized(worlds_menu()))
+    content.scene("MenuLevels", localized(levels_menu(), keep=CODE_WRITTEN))
+    content.scene("MenuWorldSelect", localized(world_chooser()))
     for w in range(1, 6):
-        content.scene("MenuWorld" + str(w), per_world_menu(w))
-    content.scene("MenuForAd", menu_for_ad())
+        content.scene("MenuWorld" + str(w), localized(per_world_menu(w)))
+    content.scene("MenuForAd", localized(menu_for_ad()))
     content.prefab("ScreenNotice", screen_notice())
     content.build_list(["MenuMain", "MenuWorlds", "MenuLevels", "MenuForAd", "MenuWorldSelect"] +
                        ["MenuWorld" + str(w) for w in range(1, 6)])

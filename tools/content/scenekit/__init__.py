@@ -6,4 +6,5 @@ them all.
 """
 from .content import Content, GeneratorError, main
 from .scene import component, game_object, prefab_instance, field_overrides
-from .ui import WHITE, bind, button, button_component, image, image_component, panel, rect, stretch, text
+from .ui import (WHITE, bind, button, button_component, image, image_component, localized, panel, rect, stretch,
+                 text)

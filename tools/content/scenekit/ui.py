@@ -74,3 +74,19 @@ def button(name, at, on_click=(), on_down=(), on_up=(), picture=None, colour=Non
            **fields):
     handler = button_component(on_click, on_down, on_up, **fields)
     return game_object(name, [at, image_component(picture, colour), handler], children, active)
+
+
+def _has_chinese(value):
+    return any("\u4e00" <= ch <= "\u9fff" for ch in value)
+
+
+def localized(objects, keep=()):
+    """Gives every label showing Chinese text a LocalText2, so that it shows the text table's
+    entry in the player's language; labels whose text is in `keep` stay as written."""
+    for obj in objects:
+        comps = obj.get("components", [])
+        texts = [c for c in comps if c.get("type") == "Text"]
+        if texts and _has_chinese(texts[0].get("text", "")) and texts[0]["text"] not in keep:
+            comps.append(component("LocalText2"))
+        localized(obj.get("children", []), keep)
+    return objects
