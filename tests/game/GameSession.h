@@ -20,9 +20,12 @@ constexpr int kTapFinger = 3;
 // One run of the game: a fresh engine started at the first scene of the build list.
 class Session {
 public:
-    Session() {
+    explicit Session(int width = 1280, int height = 720) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        app::Bootstrap::Configure(engine, app::BootOptions{});
+        app::BootOptions options;
+        options.width = width;
+        options.height = height;
+        app::Bootstrap::Configure(engine, options);
         if (!engine.BuildList().empty()) started = engine.LoadSceneNow(engine.BuildList().front());
     }
 

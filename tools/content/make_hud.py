@@ -199,11 +199,11 @@ def top_bar():
     tr = [1, 1]
     return game_object("HUDPanel", [stretch()], children=[
         # The level skip: TouchManagerScript wires it to the reward video when it wakes.
-        tap_button("btnRate", None, tr, [-470, -50], [150, 70], "跳过", colour="#7cd34bd9", label_size=28),
-        tap_button("BtnBack", "BtnBackPressed", tr, [-350, -50], [80, 70], "菜单", label_size=24),
-        tap_button("BtnAgain", "BtnAgainPressed", tr, [-260, -50], [80, 70], "重玩", label_size=24),
-        tap_button("BtnInfo", "BtnInfoPressed", tr, [-170, -50], [80, 70], "?", label_size=40),
-        tap_button("BtnPause", "BtnPausePressed", tr, [-70, -50], [90, 70], picture="PauseIcon", colour="#1e2a38b3"),
+        tap_button("btnRate", None, tr, [-512, -50], [150, 70], "跳过", colour="#7cd34bd9", label_size=28),
+        tap_button("BtnBack", "BtnBackPressed", tr, [-375, -50], [110, 70], "菜单", label_size=24),
+        tap_button("BtnAgain", "BtnAgainPressed", tr, [-258, -50], [110, 70], "重玩", label_size=24),
+        tap_button("BtnInfo", "BtnInfoPressed", tr, [-156, -50], [80, 70], "?", label_size=40),
+        tap_button("BtnPause", "BtnPausePressed", tr, [-62, -50], [90, 70], picture="PauseIcon", colour="#1e2a38b3"),
         # Under the top bar's buttons, clear of them and of the car buttons on every screen shape.
         text("txtWorldLevel", "", 30, INK, at=rect(tr, [-290, -118], [400, 44]))])
 

@@ -20,6 +20,11 @@ WORLD_COLOURS = ["#f08a24ff", "#e8b923ff", "#6cc24aff", "#34a9a0ff", "#3d8fd6ff"
 # Worlds that open only after a reward video (their tiles carry a lock overlay).
 VIDEO_LOCKED_WORLDS = [6, 7, 8, 9]
 LEVELS_PER_WORLD = [12, 12, 12, 12, 11, 12, 12, 12, 12]
+# Tile grids fit the narrowest screen, 4:3 (960 reference pixels across).
+WORLD_TILE = [290, 130]
+WORLD_STEP = 310
+LEVEL_TILE = 130
+LEVEL_STEP = 145
 
 
 # --- pictures -------------------------------------------------------------------------------
@@ -82,36 +87,52 @@ def level_tile_picture(content):
 
 
 def background_picture(content):
+    """The menu backdrop in parts: the sky and the ground stretch with the screen's width, while
+    the sun, the clouds and the crane keep their shape, anchored to their corners."""
     w, h = 1280, 720
     shapes = [poly([(-640, -360), (640, -360), (640, 360), (-640, 360)], w, h, "#8fd3f4ff"),
               poly([(-640, 60), (640, 60), (640, 360), (-640, 360)], w, h, "#a7ddf7ff"),
-              poly(disc(430, 220, 70), w, h, "#ffe68aff"),
-              poly(disc(430, 220, 52), w, h, "#fff2b8ff")]
-    for cx, cy, s in ((-420, 250, 1.0), (-120, 290, 0.7), (180, 230, 0.85)):
+              poly([(-640, -140), (-420, -20), (-260, -90), (-40, 20), (180, -80), (380, 0), (640, -110), (640, -360),
+                    (-640, -360)], w, h, "#7cbf6bff"),
+              poly([(-640, -200), (-300, -150), (60, -190), (400, -140), (640, -180), (640, -360), (-640, -360)], w, h,
+                   "#5ea852ff"),
+              poly([(-640, -260), (640, -260), (640, -360), (-640, -360)], w, h, "#b08455ff"),
+              poly([(-640, -260), (640, -260), (640, -272), (-640, -272)], w, h, "#8d6a44ff")]
+    content.picture("MenuBackground", shapes)
+    content.picture("MenuSun", [poly(disc(0, 0, 70), 160, 160, "#ffe68aff"), poly(disc(0, 0, 52), 160, 160, "#fff2b8ff")])
+    clouds = []
+    for cx, cy, sc in ((-420, 250, 1.0), (-120, 290, 0.7), (180, 230, 0.85)):
         for dx, dy, r in ((0, 0, 34), (36, 8, 42), (78, 0, 32), (38, -12, 30)):
-            shapes.append(poly(disc(cx + dx * s, cy + dy * s, r * s, 20), w, h, "#ffffffe6"))
-    shapes += [poly([(-640, -140), (-420, -20), (-260, -90), (-40, 20), (180, -80), (380, 0), (640, -110), (640, -360),
-                     (-640, -360)], w, h, "#7cbf6bff"),
-               poly([(-640, -200), (-300, -150), (60, -190), (400, -140), (640, -180), (640, -360), (-640, -360)], w, h,
-                    "#5ea852ff"),
-               poly([(-640, -260), (640, -260), (640, -360), (-640, -360)], w, h, "#b08455ff"),
-               poly([(-640, -260), (640, -260), (640, -272), (-640, -272)], w, h, "#8d6a44ff")]
-    # A crane on the skyline: mast, jib, counter-jib, cable and hook.
+            clouds.append(poly(disc(cx + 110 + dx * sc, cy - 260 + dy * sc, r * sc, 20), 760, 160, "#ffffffe6"))
+    content.picture("MenuClouds", clouds)
+    # A crane on the skyline: mast, jib, counter-jib, cable, hook and its load; drawn in a 360 x
+    # 440 box whose bottom stands on the ground line.
+    cw, ch = 360, 440
+    def at(points):
+        return [(x + 430, y - 50) for x, y in points]
     crane = "#e0a100ff"
-    shapes += [poly([(-520, -150), (-505, -150), (-505, 210), (-520, 210)], w, h, crane),
-               poly([(-600, 210), (-260, 210), (-260, 222), (-600, 222)], w, h, crane),
-               poly([(-520, 222), (-505, 222), (-512, 262)], w, h, crane),
-               stroke([(-512, 262), (-300, 222)], w, h, 3, crane),
-               stroke([(-512, 262), (-590, 222)], w, h, 3, crane),
-               poly([(-600, 190), (-565, 190), (-565, 210), (-600, 210)], w, h, "#5a4632ff"),
-               stroke([(-330, 210), (-330, 60)], w, h, 3, "#333333ff"),
-               poly([(-345, 60), (-315, 60), (-320, 40), (-340, 40)], w, h, "#333333ff"),
-               poly([(-380, 40), (-280, 40), (-280, -30), (-380, -30)], w, h, "#c8874aff"),
-               stroke([(-380, 5), (-280, 5)], w, h, 3, "#8d5a2cff")]
+    parts = [poly(at([(-520, -150), (-505, -150), (-505, 210), (-520, 210)]), cw, ch, crane),
+             poly(at([(-600, 210), (-260, 210), (-260, 222), (-600, 222)]), cw, ch, crane),
+             poly(at([(-520, 222), (-505, 222), (-512, 262)]), cw, ch, crane),
+             stroke(at([(-512, 262), (-300, 222)]), cw, ch, 3, crane),
+             stroke(at([(-512, 262), (-590, 222)]), cw, ch, 3, crane),
+             poly(at([(-600, 190), (-565, 190), (-565, 210), (-600, 210)]), cw, ch, "#5a4632ff"),
+             stroke(at([(-330, 210), (-330, 60)]), cw, ch, 3, "#333333ff"),
+             poly(at([(-345, 60), (-315, 60), (-320, 40), (-340, 40)]), cw, ch, "#333333ff"),
+             poly(at([(-380, 40), (-280, 40), (-280, -30), (-380, -30)]), cw, ch, "#c8874aff"),
+             stroke(at([(-380, 5), (-280, 5)]), cw, ch, 3, "#8d5a2cff")]
     for i in range(8):
         y0 = -150 + i * 45
-        shapes.append(stroke([(-520, y0), (-505, y0 + 45)], w, h, 2, "#a87800ff"))
-    content.picture("MenuBackground", shapes)
+        parts.append(stroke(at([(-520, y0), (-505, y0 + 45)]), cw, ch, 2, "#a87800ff"))
+    content.picture("MenuCrane", parts)
+
+
+def backdrop():
+    """The menus' background: stretched bands, and props that keep their shape on any screen."""
+    return [image("Background", "MenuBackground", stretch()),
+            image("Sun", "MenuSun", rect([1, 1], [-260, -140], [160, 160])),
+            image("Clouds", "MenuClouds", rect([0, 1], [380, -100], [760, 160])),
+            image("Crane", "MenuCrane", rect([0, 0], [130, 320], [360, 440]))]
 
 
 def icon_pictures(content):
@@ -145,7 +166,7 @@ def icon_pictures(content):
 def make_pictures(content):
     tile_picture(content, "MenuButtonWide", 360, 100, 26)
     tile_picture(content, "MenuButtonSmall", 220, 80, 22)
-    tile_picture(content, "MenuWorldTile", 340, 140, 26)
+    tile_picture(content, "MenuWorldTile", *WORLD_TILE, 26)
     tile_picture(content, "MenuPanel", 820, 520, 34)
     content.picture("MenuRound", [poly(disc(0, -3, 43, 40), 90, 90, "#00000055"), poly(disc(0, 1, 43, 40), 90, 90, WHITE),
                                 stroke(disc(0, 1, 42, 40), 90, 90, 3, "#00000030", closed=True)])
@@ -171,12 +192,12 @@ def menu_button(name, bindings, at, label=None, colour=ORANGE, picture="MenuButt
 
 
 def canvas(name, children, order=0, background=True):
-    kids = [image("Background", "MenuBackground", stretch())] if background else []
+    kids = backdrop() if background else []
     return game_object(name, [component("Canvas", sortingOrder=order)], kids + children)
 
 
 def title(value, y=-70, size=56):
-    return text("TxtTitle", value, size, INK, at=rect([0.5, 1], [0, y], [900, 90]))
+    return text("TxtTitle", value, size, INK, at=rect([0.5, 1], [0, y], [900, max(90, round(size * 1.3))]))
 
 
 def back_button(handler):
@@ -285,9 +306,11 @@ def host_panels():
     out = []
     for name, x, y in (("EmailPanel", 0, -62), ("MoreGamePanel", -205, -124), ("PolicyPanel", 0, -124),
                        ("ZhuxiaoPanel", 205, -124)):
-        size = [520, 56] if name == "EmailPanel" else [190, 56]
-        out.append(prefab_instance(name, overrides=field_overrides("RectTransform", anchoredPosition=[x, y],
-                                                                   sizeDelta=size)))
+        size = [700, 56] if name == "EmailPanel" else [190, 56]
+        overrides = field_overrides("RectTransform", anchoredPosition=[x, y], sizeDelta=size)
+        if name == "EmailPanel":
+            overrides.update(field_overrides("Text", "EmailNum", fontSize=24))
+        out.append(prefab_instance(name, overrides=overrides))
     return out
 
 
@@ -295,12 +318,12 @@ def host_panels():
 
 def world_badge(world):
     """A white disc with the world's number in the tile's colour."""
-    return image("Badge", "MenuRound", rect([0, 0.5], [80, 4], [92, 92]), WHITE,
-                 children=[text("Number", str(world), 54, WORLD_COLOURS[world - 1], at=stretch(0))])
+    return image("Badge", "MenuRound", rect([0, 0.5], [62, 4], [84, 84]), WHITE,
+                 children=[text("Number", str(world), 50, WORLD_COLOURS[world - 1], at=stretch(0))])
 
 
 def world_label(world):
-    return text("Label", "模式 " + str(world), 40, WHITE, "MiddleLeft", at=stretch((170, 0), shift=(80, 0)))
+    return text("Label", "模式 " + str(world), 36, WHITE, "MiddleLeft", at=stretch((124, 0), shift=(58, 0)))
 
 
 def video_lock(tile_path, overlay):
@@ -308,9 +331,9 @@ def video_lock(tile_path, overlay):
     return game_object(overlay, [
         stretch(), image_component("MenuWorldTile", "#1e2a38d9"), button_component(),
         component("ADVideoLock", ADVedioLockBtn=tile_path + "/" + overlay, WorldObj=tile_path)], [
-        image("Lock", "LockIcon", rect([0, 0.5], [60, 4], [54, 54]), WHITE),
-        image("Video", "VideoIcon", rect([0, 0.5], [122, 4], [60, 50]), WHITE),
-        text("Label", "看视频解锁", 30, YELLOW, "MiddleLeft", at=stretch((164, 0), shift=(82, 2)))])
+        image("Lock", "LockIcon", rect([0, 0.5], [40, 4], [44, 44]), WHITE),
+        image("Video", "VideoIcon", rect([0, 0.5], [90, 4], [48, 40]), WHITE),
+        text("Label", "看视频解锁", 26, YELLOW, "MiddleLeft", at=stretch((126, 0), shift=(63, 2)))])
 
 
 def world_tile(world, handler, at, locked=False):
@@ -326,7 +349,7 @@ def worlds_menu():
     tiles = []
     for w in range(1, 10):
         col, row = (w - 1) % 3, (w - 1) // 3
-        at = rect([0.5, 0.5], [(col - 1) * 370, 110 - row * 160], [340, 140])
+        at = rect([0.5, 0.5], [(col - 1) * WORLD_STEP, 110 - row * 150], WORLD_TILE)
         tiles.append(world_tile(w, "BtnWorld", at, locked=w in VIDEO_LOCKED_WORLDS))
     ui = canvas("Canvas", [title("选择模式", -60), back_button("BtnBack"),
                            game_object("Worlds", [stretch()], tiles)])
@@ -335,11 +358,11 @@ def worlds_menu():
 
 def level_tile(level, handler, with_time=True):
     col, row = (level - 1) % 6, (level - 1) // 6
-    at = rect([0.5, 0.5], [(col - 2.5) * 175, 85 - row * 185], [150, 150])
+    at = rect([0.5, 0.5], [(col - 2.5) * LEVEL_STEP, 85 - row * 165], [LEVEL_TILE, LEVEL_TILE])
     # Child 0 is the open-level badge (it covers the lock of the tile picture), child 1 the time.
-    children = [image("Badge", "MenuButtonSmall", rect([0.5, 0.5], [0, -38], [128, 52]), "#2f7d32ff"),
-                text("TxtTime", "0:00:0" if with_time else "", 26, WHITE, at=rect([0.5, 0.5], [0, -36], [128, 44])),
-                text("TxtLevel", str(level), 56, WHITE, at=rect([0.5, 0.5], [0, 30], [130, 70]))]
+    children = [image("Badge", "MenuButtonSmall", rect([0.5, 0.5], [0, -33], [112, 46]), "#2f7d32ff"),
+                text("TxtTime", "0:00:0" if with_time else "", 24, WHITE, at=rect([0.5, 0.5], [0, -31], [112, 40])),
+                text("TxtLevel", str(level), 50, WHITE, at=rect([0.5, 0.5], [0, 26], [112, 62]))]
     return menu_button("BtnLevel" + str(level), [bind(MANAGER, handler, level)], at, colour=ORANGE,
                        picture="MenuLevelTile", children=children, disabledTint=[1, 1, 1, 1])
 
@@ -374,7 +397,7 @@ def world_chooser():
     tiles = []
     for w in range(1, 6):
         col, row = (w - 1) % 3, (w - 1) // 3
-        at = rect([0.5, 0.5], [(col - 1) * 370 + (185 if row else 0), 90 - row * 170], [340, 140])
+        at = rect([0.5, 0.5], [(col - 1) * WORLD_STEP + (WORLD_STEP // 2 if row else 0), 90 - row * 160], WORLD_TILE)
         tiles.append(world_tile(w, "BtnSelectWorld", at))
     ui = canvas("Canvas", [title("选择模式", -60), back_button("BtnBackPressed"),
                            game_object("Worlds", [stretch()], tiles)])
