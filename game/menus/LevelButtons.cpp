@@ -29,6 +29,9 @@ void LevelButtons::TrimForWorld(std::vector<engine::Button*>& buttons, int world
 void LevelButtons::Dim(engine::Button& button) {
     if (auto* image = button.gameObject().GetComponent<engine::Image>()) image->color.a = 0.5f;
     button.interactable = false;
+    // A dimmed tile alone lets the menu's backdrop and its number show through; the scene's
+    // lock cover, when it has one, says plainly that the level is shut.
+    if (engine::GameObject* cover = button.gameObject().FindChild(kLockCover)) cover->SetActive(true);
 }
 
 void LevelButtons::HideMarks(engine::Button& button) {

@@ -18,8 +18,11 @@ public:
     static void TrimForWorld(std::vector<engine::Button*>& buttons, int world, bool hideDropped);
     /// Level `index + 1` is open exactly when index <= highestPassed.
     static bool IsLocked(int index, int highestPassed) { return index > highestPassed; }
-    /// The button's own image at half alpha (colour kept) and no more clicks.
+    /// The button's own image at half alpha (colour kept), no more clicks, and its child
+    /// kLockCover shown when it has one.
     static void Dim(engine::Button& button);
+    /// The child of a level button that shows it locked (hidden while the level is open).
+    static constexpr const char* kLockCover = "Locked";
     /// Hides the open-level mark (image on child 0) and the best time (text on child 1).
     static void HideMarks(engine::Button& button);
     /// The text on child 1 (the best time), or null when the button has none.

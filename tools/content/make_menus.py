@@ -84,6 +84,13 @@ def level_tile_picture(content):
               poly(rounded(w - 16, 52, 16, 0, 40), w, h, "#ffffff40"),
               stroke(rounded(w - 6, h - 10, 22, 0, 2), w, h, 3, "#00000030", closed=True)]
     content.picture("MenuLevelTile", shapes + lock_shapes(0, -36, 44, w, h))
+    # The cover of a locked level: opaque slate, its number hidden under a big lock.
+    content.picture("MenuLevelTileLocked", [
+        poly(rounded(w - 4, h - 6, 22, 0, -3), w, h, "#00000055"),
+        poly(rounded(w - 4, h - 8, 22, 0, 2), w, h, "#6b7785ff"),
+        poly(rounded(w - 16, 52, 16, 0, 40), w, h, "#ffffff26"),
+        stroke(rounded(w - 6, h - 10, 22, 0, 2), w, h, 3, "#00000040", closed=True)] +
+        lock_shapes(0, 4, 78, w, h, "#e8edf2ff"))
 
 
 def background_picture(content):
@@ -329,11 +336,11 @@ def world_label(world):
 def video_lock(tile_path, overlay):
     """A world tile's cover until a reward video opens the world."""
     return game_object(overlay, [
-        stretch(), image_component("MenuWorldTile", "#1e2a38d9"), button_component(),
+        stretch(), image_component("MenuWorldTile", "#3b4a5cff"), button_component(),
         component("ADVideoLock", ADVedioLockBtn=tile_path + "/" + overlay, WorldObj=tile_path)], [
         image("Lock", "LockIcon", rect([0, 0.5], [40, 4], [44, 44]), WHITE),
         image("Video", "VideoIcon", rect([0, 0.5], [90, 4], [48, 40]), WHITE),
-        text("Label", "看视频解锁", 26, YELLOW, "MiddleLeft", at=stretch((126, 0), shift=(63, 2)))])
+        text("Label", "看视频解锁", 26, YELLOW, "MiddleLeft", at=stretch((140, 0), shift=(56, 2)))])
 
 
 def world_tile(world, handler, at, locked=False):
@@ -362,7 +369,9 @@ def level_tile(level, handler, with_time=True):
     # Child 0 is the open-level badge (it covers the lock of the tile picture), child 1 the time.
     children = [image("Badge", "MenuButtonSmall", rect([0.5, 0.5], [0, -33], [112, 46]), "#2f7d32ff"),
                 text("TxtTime", "0:00:0" if with_time else "", 24, WHITE, at=rect([0.5, 0.5], [0, -31], [112, 40])),
-                text("TxtLevel", str(level), 50, WHITE, at=rect([0.5, 0.5], [0, 26], [112, 62]))]
+                text("TxtLevel", str(level), 50, WHITE, at=rect([0.5, 0.5], [0, 26], [112, 62])),
+                # Last, so that it covers the rest; the menu shows it on a locked level.
+                image("Locked", "MenuLevelTileLocked", stretch(), WHITE, active=False)]
     return menu_button("BtnLevel" + str(level), [bind(MANAGER, handler, level)], at, colour=ORANGE,
                        picture="MenuLevelTile", children=children, disabledTint=[1, 1, 1, 1])
 
