@@ -11,6 +11,7 @@
 #include "game/level/LevelVehicle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -122,8 +123,29 @@ void CarButtonBar::SetCarButtonPositions() {
     const size_t placed = std::min(buttons.size(), ListOfSlots.size());
     for (size_t i = 0; i < placed; ++i) SetAnchoredPosition(buttons[i], ListOfSlots[i]);
     if (!BtnDestroy) return;
-    if (auto* rect = BtnDestroy->GetComponent<engine::RectTransform>())
-        rect->anchoredPosition.x = placed == 4 ? kDestroyButtonXBesideFourButtons : kDestroyButtonX;
+    auto* rect = BtnDestroy->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    rect->anchoredPosition.x = placed == 4 ? kDestroyButtonXBesideFourButtons : kDestroyButtonX;
+    // The hint arrow follows the button and points back at it from its right.
+    if (auto* arrow = destroyBtnAnim ? destroyBtnAnim->GetComponent<engine::RectTransform>() : nullptr) {
+        const float gap = 8.0f;
+        arrow->anchoredPosition = {rect->anchoredPosition.x + (rect->sizeDelta.x + std::abs(arrow->sizeDelta.x)) / 2 + gap,
+                                   rect->anchoredPosition.y};
+    }
+}
+
+void CarButtonBar::MarkActiveCarButton() {
+    const LapTimeManagerScript* level = hud_ ? hud_->LapTimeManager : nullptr;
+    if (!level) return;
+    const LevelVehicle* active = level->CurrentlyActiveAndInputEnabledCarScript;
+    for (const engine::GameObject* button : ListOfCarBtns) {
+        if (!button || !button->ActiveSelf()) continue;
+        if (engine::GameObject* mark = button->FindChild(kActiveMark)) {
+            const bool driven = active && active->Id >= 0 && active->Id < static_cast<int>(ListOfCarBtns.size()) &&
+                                ListOfCarBtns[active->Id] == button;
+            if (mark->ActiveSelf() != driven) mark->SetActive(driven);
+        }
+    }
 }
 
 void CarButtonBar::ShowDestroyBtnArrowAnim(bool b) { SetShown(destroyBtnAnim, b); }

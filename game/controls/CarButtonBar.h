@@ -68,6 +68,10 @@ public:
     /// Places the shown car buttons into the slots and moves the destroy button beside them.
     void SetCarButtonPositions();
     void ShowDestroyBtnArrowAnim(bool b);
+    /// Every frame: the car button of the vehicle being driven shows its child kActiveMark.
+    void MarkActiveCarButton();
+    /// The child of a car button that marks the vehicle being driven.
+    static constexpr const char* kActiveMark = "Active";
 
     static void Declare(engine::TypeBuilder<CarButtonBar>& t);
 

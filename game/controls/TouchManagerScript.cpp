@@ -76,6 +76,7 @@ void TouchManagerScript::Update() {
     if (!Ready()) return;
     if (engine::Engine::Current().GetInput().AnyPointerWentDown()) timer_->NoteTouch();
     vehicleControls_->ShowActiveVehiclesPictures();
+    carButtons_->MarkActiveCarButton();
     results_->BlinkNewRecordText();
 }
 

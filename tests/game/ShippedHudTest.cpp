@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/ControlState.h"
 #include "game/level/LapTimeManagerScript.h"
+#include "game/level/LevelVehicle.h"
 #include "game/publisher/AddressOpener.h"
 #include "tests/support/CaseNames.h"
 
@@ -124,4 +125,31 @@ TEST_F(ShippedHudTest, AKeyTappedWithinOneFrameIsSeenByTheNextPhysicsSteps) {
     EXPECT_TRUE(manager->Controls.BtnRightTouched) << "the press is held over the next frame's steps";
     engine.Frame(kFrame);
     EXPECT_FALSE(manager->Controls.BtnRightTouched);
+}
+
+TEST(ShippedHudLooksTest, TheDrivenVehiclesButtonIsMarkedAndTheHintArrowStandsBesideTheDestroyButton) {
+    leveltest::PrefsSandbox prefs;
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, app::BootOptions{});
+    ASSERT_TRUE(engine.LoadSceneNow("1-9"));
+    engine.Frame(1.0f / 60.0f);
+    auto* level = engine.ActiveScene().FindPath("LapTimeManager")->GetComponent<game::LapTimeManagerScript>();
+    ASSERT_GE(level->ListOfActiveCarBtnObjects.size(), 2u);
+    auto marked = [&](size_t slot) { return level->ListOfActiveCarBtnObjects[slot]->FindChild("Active")->ActiveSelf(); };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    engine::MethodArg id;
+    id.kind = engine::MethodArg::Kind::Int;
+    id.intValue = level->ListOfActiveCarScripts[1]->Id;
+    engine.Find("TouchManager")->SendMessage("BtnVehiclePressed", id);
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1));
+
+    const engine::Vec2 screen = engine.GetInput().ScreenSize();
+    const engine::UiRect destroy = engine::RectTransform::ScreenRectOf(*engine.ActiveScene().FindPath("TouchManager/BtnDestroy"), screen);
+    const engine::UiRect arrow =
+        engine::RectTransform::ScreenRectOf(*engine.ActiveScene().FindPath("TouchManager/destroyBtnAnim"), screen);
+    EXPECT_GE(arrow.x, destroy.x + destroy.w) << "the arrow covers the button it points at";
+    EXPECT_NEAR(arrow.Centre().y, destroy.Centre().y, 1.0f);
 }

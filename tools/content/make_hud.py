@@ -6,6 +6,7 @@ for sizes, colours and bindings).
 import math
 
 from scenekit import bind, button, component, game_object, image, localized, panel, rect, stretch, text
+from scenekit.shapes import tile_picture
 
 # Vehicle ids in car-button order; the flipped twins follow in the same order, then the drone.
 VEHICLES = ["BigTruck", "Bulldozer", "Caterpillar", "Crane", "ExcavatorWithGrab", "ExcavatorWithHook",
@@ -14,11 +15,37 @@ VEHICLES = ["BigTruck", "Bulldozer", "Caterpillar", "Crane", "ExcavatorWithGrab"
 CAR_BUTTONS = ["Btn" + v for v in VEHICLES] + ["Btn" + v + "Flipped" for v in VEHICLES] + ["BtnDrone"]
 
 HUD = "TouchManager"  # the prefab root, which carries the handlers
-BUTTON_COLOUR = "#ffffff8c"
-PANEL_COLOUR = "#1e2a38d9"
+# The menus' look, translucent so that the level shows through: rounded, shadowed tiles that
+# turn yellow while a finger holds them.
+BUTTON_COLOUR = "#ffffffb8"
+PRESSED = [1.0, 0.8, 0.25, 1.0]
+# Dialogs are nearly opaque: their text must read over any level.
+PANEL_COLOUR = "#1e2a38f2"
 ICON_COLOUR = "#16507aff"
 INK = "#1e2a38ff"
 INFO_ROWS = {1: "OneRow", 2: "TwoRow", 3: "ThreeRow", 4: "FourRow"}
+
+
+# Tile pictures per button shape (w, h, corner radius), so corners stay round when stretched.
+TILES = {"HudSquare": (120, 120, 28), "HudBar": (110, 70, 20), "HudCar": (150, 66, 18), "HudWide": (200, 86, 24)}
+DIALOG_TILES = {"HudDialogGoal": (720, 440, 34), "HudDialogFail": (640, 360, 34)}
+
+
+def tile_for(size):
+    """The tile picture whose shape is nearest to a button of this size."""
+    w, h = size
+    return min(TILES, key=lambda name: abs(TILES[name][0] / TILES[name][1] - w / h))
+
+
+def info_tile(rows):
+    return "HudDialogInfo" + INFO_ROWS[rows]
+
+
+def make_tiles(content):
+    for name, (w, h, r) in list(TILES.items()) + list(DIALOG_TILES.items()):
+        tile_picture(content, name, w, h, r)
+    for rows in INFO_ROWS:
+        tile_picture(content, info_tile(rows), 780, 110 + 48 * rows, 30)
 
 
 def icon(picture, size, flip=False):
@@ -32,8 +59,8 @@ def held(handler):
 
 
 def hold_button(name, handler, anchor, pos, size, picture, flip=False):
-    return button(name, rect(anchor, pos, size), colour=BUTTON_COLOUR,
-                  children=[icon(picture, [size[0] * 0.7, size[1] * 0.7], flip)], **held(handler))
+    return button(name, rect(anchor, pos, size), picture=tile_for(size), colour=BUTTON_COLOUR, pressedTint=PRESSED,
+                  children=[icon(picture, [size[0] * 0.62, size[1] * 0.62], flip)], **held(handler))
 
 
 def tap_button(name, handler, anchor, pos, size, label=None, picture=None, colour=BUTTON_COLOUR, label_size=30):
@@ -44,7 +71,8 @@ def tap_button(name, handler, anchor, pos, size, label=None, picture=None, colou
     if label:
         children.append(text("Label", label, label_size, INK))
     on_down = [bind(HUD, handler)] if handler else []
-    return button(name, rect(anchor, pos, size), on_down=on_down, colour=colour, children=children)
+    return button(name, rect(anchor, pos, size), on_down=on_down, picture=tile_for(size), colour=colour,
+                  pressedTint=PRESSED, children=children)
 
 
 def rotated_arrow(degrees):
@@ -56,6 +84,10 @@ def rotated_arrow(degrees):
 
 
 def make_icons(content):
+    make_tiles(content)
+    content.picture("HudCarActive", [
+        {"type": "stroke", "points": [[-0.47, -0.43], [0.47, -0.43], [0.47, 0.45], [-0.47, 0.45]], "width": 0.06,
+         "color": "#ffffffff", "closed": True}])
     content.picture("ArrowUpIcon", rotated_arrow(90))
     content.picture("ArrowDownIcon", rotated_arrow(-90))
     ring = [[round(0.34 * math.cos(t * math.pi / 16), 4), round(0.34 * math.sin(t * math.pi / 16), 4)] for t in range(32)]
@@ -106,30 +138,61 @@ def car_icon(content, button_name):
     if body is None:
         return "IconTruck"
     name = "Icon" + vehicle
-    content.picture(name, scaled(body, 1 / 4.6))
+    shapes = list(body)
+    bed = content.read_picture(vehicle + "Bed")
+    if bed:
+        shapes = bed + shapes
+    shapes = scaled(shapes, 1 / 4.6)
+    content.picture(name, shapes + wheels_under(shapes))
     return name
+
+
+def wheels_under(shapes):
+    """Two wheels under a body picture's ends, so that the icon reads as a vehicle."""
+    corners = [p for s in shapes for p in s.get("points", [])]
+    for s in shapes:
+        if "center" in s and "size" in s:
+            (cx, cy), (w, h) = s["center"], s["size"]
+            corners += [[cx - w / 2, cy - h / 2], [cx + w / 2, cy + h / 2]]
+    xs = [p[0] for p in corners]
+    ys = [p[1] for p in corners]
+    if not xs:
+        return []
+    left, right, bottom = min(xs), max(xs), min(ys)
+    radius = round((right - left) * 0.09, 4)
+    out = []
+    for x in (left + (right - left) * 0.2, right - (right - left) * 0.2):
+        centre = [round(x, 4), round(bottom, 4)]
+        out += [{"type": "circle", "center": centre, "radius": radius, "color": "#222222ff"},
+                {"type": "circle", "center": centre, "radius": round(radius * 0.45, 4), "color": "#bbbbbbff"}]
+    return out
 
 
 def car_buttons(content):
     nodes = []
     for vehicle_id, name in enumerate(CAR_BUTTONS):
         width = -110 if name.endswith("Flipped") else 110  # a negative width mirrors the picture
-        nodes.append(button(name, rect([0, 1], [80, -40], [150, 66]),
-                            on_down=[bind(HUD, "BtnVehiclePressed", vehicle_id)], colour="#ffffffb3", active=False,
-                            children=[image("Icon", car_icon(content, name), rect([0.5, 0.5], [0, 0], [width, 56]))]))
+        # "Active" frames the button of the vehicle being driven (CarButtonBar shows it).
+        mark = image("Active", "HudCarActive", stretch(), "#ffd23fff", active=False)
+        nodes.append(button(name, rect([0, 1], [80, -40], [150, 66]), picture="HudCar",
+                            on_down=[bind(HUD, "BtnVehiclePressed", vehicle_id)], colour=BUTTON_COLOUR,
+                            pressedTint=PRESSED, active=False,
+                            children=[mark, image("Icon", car_icon(content, name), rect([0.5, 0.5], [0, 2], [width, 52]))]))
     return nodes
 
 
 def info_dialog(rows):
     name = INFO_ROWS[rows]
-    return panel("DlgLevelInfo" + name, rect([0.5, 0.5], [0, 80], [780, 110 + 48 * rows]), PANEL_COLOUR, active=False,
+    return panel("DlgLevelInfo" + name, rect([0.5, 0.5], [0, 80], [780, 110 + 48 * rows]), PANEL_COLOUR,
+                 picture=info_tile(rows), active=False,
                  children=[text("LblLevelInfo" + name, "", 36, at=stretch(70)),
                            tap_button("BtnClose", "BtnDlgInfoClosePressed", [1, 1], [-30, -30], [52, 52],
                                       picture="DestroyIcon", colour="#d8342cff")])
 
 
 def goal_dialog():
-    return panel("DlgGoalBGImg", rect([0.5, 0.5], [0, 20], [720, 440]), PANEL_COLOUR, active=False, children=[
+    return panel("DlgGoalBGImg", rect([0.5, 0.5], [0, 20], [720, 440]), PANEL_COLOUR, picture="HudDialogGoal",
+                 active=False, children=[
         text("DlgGoalLblText", "恭喜过关！", 54, "#ffd23fff", at=rect([0.5, 1], [0, -70], [640, 80])),
         text("DlgGoalLblTimeText", "用时", 34, at=rect([0.5, 1], [-130, -170], [200, 60])),
         text("DlgGoalLblTimeDigitsText", "0:00:0", 44, at=rect([0.5, 1], [90, -170], [260, 60])),
@@ -141,7 +204,8 @@ def goal_dialog():
 
 
 def fail_dialog():
-    return panel("DlgFailBGImg", rect([0.5, 0.5], [0, 20], [640, 360]), "#3a1e1ee6", active=False, children=[
+    return panel("DlgFailBGImg", rect([0.5, 0.5], [0, 20], [640, 360]), "#3a1e1ef2", picture="HudDialogFail",
+                 active=False, children=[
         text("DlgFailLblText", "任务失败！", 54, "#ff7a6bff", at=rect([0.5, 1], [0, -90], [560, 90])),
         tap_button("DlgFailBtnAgain", "BtnDlgFailAgainPressed", [0.5, 0], [-120, 90], [200, 86], "重玩",
                    colour="#7cd34bff"),
@@ -150,8 +214,8 @@ def fail_dialog():
 
 def switch_button(name, handler, anchor, pos, size, colour, picture, active=True):
     """A held button whose icon the HUD swaps to show its state (grab, handbrake)."""
-    return button(name, rect(anchor, pos, size), colour=colour, active=active,
-                  children=[image("Icon", picture, rect([0.5, 0.5], [0, 0], [90, 90]))], **held(handler))
+    return button(name, rect(anchor, pos, size), picture=tile_for(size), colour=colour, pressedTint=PRESSED,
+                  active=active, children=[image("Icon", picture, rect([0.5, 0.5], [0, 0], [90, 90]))], **held(handler))
 
 
 def control_buttons():
@@ -203,7 +267,7 @@ def top_bar():
         tap_button("BtnBack", "BtnBackPressed", tr, [-375, -50], [110, 70], "菜单", label_size=24),
         tap_button("BtnAgain", "BtnAgainPressed", tr, [-258, -50], [110, 70], "重玩", label_size=24),
         tap_button("BtnInfo", "BtnInfoPressed", tr, [-156, -50], [80, 70], "?", label_size=40),
-        tap_button("BtnPause", "BtnPausePressed", tr, [-62, -50], [90, 70], picture="PauseIcon", colour="#1e2a38b3"),
+        tap_button("BtnPause", "BtnPausePressed", tr, [-62, -50], [90, 70], picture="PauseIcon"),
         # Under the top bar's buttons, clear of them and of the car buttons on every screen shape.
         text("txtWorldLevel", "", 30, INK, at=rect(tr, [-290, -118], [400, 44]))])
 
@@ -245,9 +309,13 @@ def hud_parts():
 
 def hud(content):
     tl = [0, 1]
-    destroy = tap_button("BtnDestroy", "BtnDestroyPressed", tl, [80, -280], [120, 66], picture="DestroyIcon",
-                         colour="#d8342cc0")
-    destroy_anim = image("destroyBtnAnim", "ArrowIcon", rect(tl, [190, -280], [70, 50]), "#ffd23fff", active=False)
+    # Beside the car buttons (CarButtonBar sets its x), a red tile that says what it does; the hint
+    # arrow stands right of it and points at it.
+    destroy = button("BtnDestroy", rect(tl, [232, -122], [116, 66]), on_down=[bind(HUD, "BtnDestroyPressed")],
+                     picture="HudCar", colour="#d8342cf0", pressedTint=PRESSED, children=[
+                         image("Icon", "DestroyIcon", rect([0, 0.5], [22, 0], [32, 32]), "#ffffffff"),
+                         text("Label", "移除", 22, at=stretch((40, 8), shift=(19, 0)))])
+    destroy_anim = image("destroyBtnAnim", "ArrowIcon", rect(tl, [340, -122], [-70, 50]), "#ffd23fff", active=False)
     dialogs = [info_dialog(rows) for rows in INFO_ROWS] + [goal_dialog(), fail_dialog()]
     return game_object(HUD, [component("Canvas", sortingOrder=10), component("TouchManagerScript")] + hud_parts() +
                        [component("KeyboardControls")],
