@@ -70,9 +70,10 @@ def background_picture(content):
     content.picture("MenuBackground", shapes)
     content.picture("MenuSun", [poly(disc(0, 0, 70), 160, 160, "#ffe68aff"), poly(disc(0, 0, 52), 160, 160, "#fff2b8ff")])
     clouds = []
-    for cx, cy, sc in ((-420, 250, 1.0), (-120, 290, 0.7), (180, 230, 0.85)):
+    # Two clouds, left of the titles on every screen shape.
+    for cx, cy, sc in ((-170, 0, 1.0), (70, 30, 0.7)):
         for dx, dy, r in ((0, 0, 34), (36, 8, 42), (78, 0, 32), (38, -12, 30)):
-            clouds.append(poly(disc(cx + 110 + dx * sc, cy - 260 + dy * sc, r * sc, 20), 760, 160, "#ffffffe6"))
+            clouds.append(poly(disc(cx + dx * sc, cy + dy * sc, r * sc, 20), 400, 160, "#ffffffe6"))
     content.picture("MenuClouds", clouds)
     # A crane on the skyline: mast, jib, counter-jib, cable, hook and its load; drawn in a 360 x
     # 440 box whose bottom stands on the ground line.
@@ -100,7 +101,7 @@ def backdrop():
     """The menus' background: stretched bands, and props that keep their shape on any screen."""
     return [image("Background", "MenuBackground", stretch()),
             image("Sun", "MenuSun", rect([1, 1], [-260, -140], [160, 160])),
-            image("Clouds", "MenuClouds", rect([0, 1], [380, -100], [760, 160])),
+            image("Clouds", "MenuClouds", rect([0, 1], [200, -190], [400, 160])),
             image("Crane", "MenuCrane", rect([0, 0], [130, 320], [360, 440]))]
 
 
@@ -239,7 +240,7 @@ def main_menu():
     options = dialog("DlgOptions", "设置", "音乐开关在右上角。\n可在此修改广告偏好。", "BtnOptionsClose",
                      language_buttons() + [
                          menu_button("BtnAdsSettings", [bind(MANAGER, "BtnOptionsAdsSettings")],
-                                     rect([0.5, 0.5], [0, 10], [360, 70]), "广告设置", BLUE, label_size=32)] +
+                                     rect([0.5, 0.5], [0, -8], [360, 70]), "广告设置", BLUE, label_size=32)] +
                      host_panels(), body_size=26, body_height=80,
                      components=[component("LanguageSwitch", ChineseMark="Canvas/DlgOptions/Panel/BtnChinese/Mark",
                                            EnglishMark="Canvas/DlgOptions/Panel/BtnEnglish/Mark")])
@@ -251,7 +252,9 @@ def main_menu():
     manager = menu_manager("UIManagerMainC", DlgCredits="Canvas/DlgCredits", DlgOptions="Canvas/DlgOptions",
                            TglMusic="Canvas/TglMusic", TglMusicDefaultImage="Canvas/TglMusic/MusicImage",
                            consent="ConsentForm", consent2="AdSettingsForm")
-    services = [prefab_instance("Jukebox"), prefab_instance("ConsentForm"), prefab_instance("AdSettingsForm"),
+    services = [prefab_instance("Jukebox"), consent_form("ConsentForm", "CanvConsent", ["BtnPlayGame"],
+                                                         ["BtnLearn", "BtnExitGame"]),
+                consent_form("AdSettingsForm", "CanvConsent2", ["BtnOk"], ["BtnLearn"]),
                 game_object("Ads", [component("Ads")]), game_object("AddADManager", [component("AddADManager")])]
     return [camera(), manager, ui] + loading_screens() + services
 
@@ -264,21 +267,36 @@ def language_buttons():
     """中文 / English: the text of every screen switches at once (LanguageSwitch on the panel)."""
     out = []
     for name, label, x in (("BtnChinese", LANGUAGE_NAMES[0], -100), ("BtnEnglish", LANGUAGE_NAMES[1], 100)):
-        mark = image("Mark", "CheckIcon", rect([1, 0.5], [-26, 2], [34, 34]), YELLOW, active=False)
-        out.append(menu_button(name, [bind("Canvas/DlgOptions/Panel", name)], rect([0.5, 0.5], [x, 88], [180, 64]),
+        mark = image("Mark", "CheckIcon", rect([1, 1], [-6, -6], [30, 30]), YELLOW, active=False)
+        out.append(menu_button(name, [bind("Canvas/DlgOptions/Panel", name)], rect([0.5, 0.5], [x, 70], [180, 64]),
                                label, ORANGE, "MenuButtonSmall", 30, children=[mark]))
     return out
+
+
+def consent_form(prefab, canvas_name, confirm, others):
+    """A consent form in the look of the menu's dialogs: the same panel, corners and buttons."""
+    panel_path = canvas_name + "/Panel"
+    overrides = {panel_path: {"fields": {"RectTransform": {"sizeDelta": DIALOG_SIZE},
+                                         "Image": {"picture": "MenuPanel", "color": "#2b3d52ff"}}}}
+    for names, colour in ((confirm, GREEN), (others, BLUE)):
+        for name in names:
+            overrides[panel_path + "/" + name] = {"fields": {"Image": {"picture": "MenuButtonSmall", "color": colour}}}
+            overrides.update(field_overrides("Text", panel_path + "/" + name + "/Label", color=WHITE))
+    return prefab_instance(prefab, overrides=overrides)
 
 
 def host_panels():
     """The host-driven panels (e-mail, more games, policy, account) in the options dialog."""
     out = []
-    for name, x, y in (("EmailPanel", 0, -62), ("MoreGamePanel", -205, -124), ("PolicyPanel", 0, -124),
-                       ("ZhuxiaoPanel", 205, -124)):
+    for name, x, y in (("EmailPanel", 0, -76), ("MoreGamePanel", -205, -138), ("PolicyPanel", 0, -138),
+                       ("ZhuxiaoPanel", 205, -138)):
         size = [700, 56] if name == "EmailPanel" else [190, 56]
-        overrides = field_overrides("RectTransform", anchoredPosition=[x, y], sizeDelta=size)
-        if name == "EmailPanel":
-            overrides.update(field_overrides("Text", "EmailNum", fontSize=24))
+        # Tiles like the dialog's own buttons; the mail line is a plate, not a button.
+        look = {"picture": "MenuButtonWide" if name == "EmailPanel" else "MenuButtonSmall",
+                "color": "#1e2a38cc" if name == "EmailPanel" else ORANGE}
+        overrides = {".": {"fields": {"RectTransform": {"anchoredPosition": [x, y], "sizeDelta": size}, "Image": look}}}
+        label = "EmailNum" if name == "EmailPanel" else "Label"
+        overrides.update(field_overrides("Text", label, fontSize=24 if name == "EmailPanel" else 26, color=WHITE))
         out.append(prefab_instance(name, overrides=overrides))
     return out
 
@@ -329,7 +347,10 @@ def level_tile(level, handler, with_time=True):
     col, row = (level - 1) % 6, (level - 1) // 6
     at = rect([0.5, 0.5], [(col - 2.5) * LEVEL_STEP, 85 - row * 165], [LEVEL_TILE, LEVEL_TILE])
     # Child 0 is the open-level badge (it covers the lock of the tile picture), child 1 the time.
-    children = [image("Badge", "MenuButtonSmall", rect([0.5, 0.5], [0, -33], [112, 46]), "#2f7d32ff"),
+    # Without times, the open-level mark is a small play sign instead of an empty time plate.
+    badge = (image("Badge", "MenuButtonSmall", rect([0.5, 0.5], [0, -33], [112, 46]), "#2f7d32ff") if with_time else
+             image("Badge", "PlayIcon", rect([0.5, 0.5], [0, -33], [40, 40]), WHITE))
+    children = [badge,
                 text("TxtTime", "0:00:0" if with_time else "", 24, WHITE, at=rect([0.5, 0.5], [0, -31], [112, 40])),
                 text("TxtLevel", str(level), 50, WHITE, at=rect([0.5, 0.5], [0, 26], [112, 62])),
                 # Last, so that it covers the rest; the menu shows it on a locked level.
