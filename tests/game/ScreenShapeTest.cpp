@@ -140,6 +140,15 @@ protected:
             EXPECT_LE(t->PreferredHeight(), box.h + 1.0f) << where << o->Path() << " \"" << t->text << "\" takes "
                                                           << t->LineCount() << " lines";
             EXPECT_LE(widest, box.w + 1.0f) << where << o->Path() << " \"" << t->text << "\" is wider than its box";
+            // A word cut in two by the box's edge does not fit either.
+            const auto& lines = t->Lines();
+            auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+            for (size_t i = 0; i + 1 < lines.size(); ++i) {
+                const size_t end = lines[i].end, next = lines[i + 1].begin;
+                if (end > 0 && end == next && next < t->text.size())
+                    EXPECT_FALSE(isLetter(t->text[end - 1]) && isLetter(t->text[next]))
+                        << where << o->Path() << " \"" << t->text << "\" breaks inside a word";
+            }
             const engine::UiRect r = engine::RectTransform::ScreenRectOf(*o, screen);
             EXPECT_TRUE(r.x >= -kSlack && r.x + r.w <= screen.x + kSlack) << where << o->Path() << " is cut off";
         }

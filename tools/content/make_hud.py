@@ -313,8 +313,8 @@ def hud(content):
     # arrow stands right of it and points at it.
     destroy = button("BtnDestroy", rect(tl, [232, -122], [116, 66]), on_down=[bind(HUD, "BtnDestroyPressed")],
                      picture="HudCar", colour="#d8342cf0", pressedTint=PRESSED, children=[
-                         image("Icon", "DestroyIcon", rect([0, 0.5], [22, 0], [32, 32]), "#ffffffff"),
-                         text("Label", "移除", 22, at=stretch((40, 8), shift=(19, 0)))])
+                         image("Icon", "DestroyIcon", rect([0, 0.5], [18, 0], [28, 28]), "#ffffffff"),
+                         text("Label", "移除", 20, at=stretch((34, 6), shift=(16, 0)))])
     destroy_anim = image("destroyBtnAnim", "ArrowIcon", rect(tl, [340, -122], [-70, 50]), "#ffd23fff", active=False)
     dialogs = [info_dialog(rows) for rows in INFO_ROWS] + [goal_dialog(), fail_dialog()]
     return game_object(HUD, [component("Canvas", sortingOrder=10), component("TouchManagerScript")] + hud_parts() +
