@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/framework/CommonConst.h"
 #include "game/framework/GamePrefs.h"
+#include "game/framework/ScreenNotice.h"
 #include "game/level/LapTimeManagerScript.h"
 #include "game/level/LevelVehicle.h"
 #include "tests/support/CaseNames.h"
@@ -58,6 +59,11 @@ void DriveVehicle(Session& game, size_t position) {
     game.Run(2);
 }
 
+void ShowNote(Session& game, const char* text) {
+    game::ScreenNotice::Show(text);
+    game.Run(1);
+}
+
 const ScreenState kStates[] = {
     {"MainMenu", "MenuMain"},
     {"MainMenuOptions", "MenuMain", [](Session& g) { g.Tap("BtnOptions"); }},
@@ -78,6 +84,9 @@ const ScreenState kStates[] = {
     {"Level1_9SecondVehicle", "1-9", [](Session& g) { DriveVehicle(g, 1); }},
     {"Level1_9ThirdVehicle", "1-9", [](Session& g) { DriveVehicle(g, 2); }},
     {"Level1_12SecondVehicle", "1-12", [](Session& g) { DriveVehicle(g, 1); }},
+    // The notes over any screen, the longest ones.
+    {"NoteLevelNotAvailable", "MenuLevels", [](Session& g) { ShowNote(g, "该关卡暂时无法进入。"); }},
+    {"NoteNoRewardVideos", "1-1", [](Session& g) { ShowNote(g, "桌面版没有奖励视频：请在 host.json 中打开 answerRewards。"); }},
 };
 
 bool IsAncestor(const engine::GameObject* a, const engine::GameObject* b) {
@@ -115,6 +124,7 @@ protected:
             for (engine::GameObject* child : o.Children()) visit(*child);
         };
         for (engine::GameObject* root : game.engine.ActiveScene().Roots()) visit(*root);
+        for (engine::GameObject* root : game.engine.PersistentScene().Roots()) visit(*root);
         ASSERT_FALSE(buttons.empty()) << where << "no buttons";
         constexpr float kSlack = 0.5f;  // pixels of rounding
         for (engine::GameObject* b : buttons) {

@@ -189,9 +189,9 @@ def screen_notice():
     """The note over any screen ("this level is not available"); the game makes it from this
     prefab the first time it has something to say, and keeps it across scene loads."""
     # A note, not a dialog: taps go through it to the screen below.
-    note = game_object("Panel", [rect([0.5, 1], [0, -170], [760, 96]),
+    note = game_object("Panel", [rect([0.5, 1], [0, -170], [800, 110]),
                                  image_component("MenuButtonWide", "#1e2a38f0", catches_taps=False)],
-                       [text("Label", "", 32, WHITE)], active=False)
+                       [text("Label", "", 28, WHITE)], active=False)
     return game_object("ScreenNotice", [component("Canvas", sortingOrder=150),
                                         component("ScreenNotice", Panel="Panel", Label="Panel/Label")], [note])
 
