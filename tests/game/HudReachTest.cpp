@@ -63,5 +63,7 @@ TEST_P(HudReachTest, EveryShownButtonTakesAFingerAtItsCentre) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudReachTest,
                          ::testing::Values(ScreenCase{"Wide16x9", 1280, 720}, ScreenCase{"Phone19x9", 1520, 720},
-                                           ScreenCase{"Tablet4x3", 960, 720}),
+                                           ScreenCase{"Tablet4x3", 960, 720}, ScreenCase{"Small4x3", 800, 600},
+                                           ScreenCase{"Full16x9", 1920, 1080}, ScreenCase{"Phone19_5x9", 2340, 1080},
+                                           ScreenCase{"Ultra21x9", 2560, 1080}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
