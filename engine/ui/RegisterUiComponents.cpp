@@ -8,6 +8,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WorldText.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterUiComponents() {
     r.Register<Image>("Image");
     const ComponentType& text = r.Register<Text>("Text");
     r.Register<RichTextLabel>("RichTextLabel", &text);
+    r.Register<WorldText>("WorldText");
     r.Register<Button>("Button");
     r.Register<Toggle>("Toggle");
 }

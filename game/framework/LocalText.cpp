@@ -2,6 +2,6 @@
 
 namespace game {
 
-std::string LocalText::KeyFor(const engine::Text& /*widget*/) { return textName; }
+std::string LocalText::KeyFor(const void* /*widget*/, const std::string& /*shown*/) { return textName; }
 
 }  // namespace game

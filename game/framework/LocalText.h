@@ -10,7 +10,7 @@ public:
     static void Declare(engine::TypeBuilder<LocalText>& t) { DeclareLocalText(t); }
 
 protected:
-    std::string KeyFor(const engine::Text& widget) override;
+    std::string KeyFor(const void* widget, const std::string& shown) override;
 };
 
 }  // namespace game

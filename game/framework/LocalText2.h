@@ -14,11 +14,11 @@ public:
     static void Declare(engine::TypeBuilder<LocalText2>& t) { DeclareLocalText(t); }
 
 protected:
-    std::string KeyFor(const engine::Text& widget) override;
+    std::string KeyFor(const void* widget, const std::string& shown) override;
 
 private:
     /// Per widget, its text as authored.
-    std::map<const engine::Text*, std::string> authoredTexts_;
+    std::map<const void*, std::string> authoredTexts_;
 };
 
 }  // namespace game

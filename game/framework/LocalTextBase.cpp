@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/WorldText.h"
 #include "game/framework/CommonConst.h"
 #include "game/framework/JsonDataManager.h"
 
@@ -24,6 +25,7 @@ void LocalTextBase::Awake() {
             break;
         }
     localTextMeshUI = gameObject().GetComponent<engine::RichTextLabel>();
+    localTextMesh = gameObject().GetComponent<engine::WorldText>();
     live_.push_back(this);
     LocalizeWidgets();
 }
@@ -36,16 +38,18 @@ void LocalTextBase::LocalizeAll() {
 
 void LocalTextBase::LocalizeWidgets() {
     isChinesization = Singleton<CommonConst>::Instance().isChinesization;
-    if (Localize(localText)) Localize(localTextMeshUI);
+    if (Localize(localText) && Localize(localTextMeshUI)) Localize(localTextMesh);
 }
 
 void LocalTextBase::UpdataLocalText() { Localize(localText); }
 
 void LocalTextBase::UpdatalocalTextMeshUI() { Localize(localTextMeshUI); }
+void LocalTextBase::UpdatalocalTextMesh() { Localize(localTextMesh); }
 
-bool LocalTextBase::Localize(engine::Text* widget) {
+template <class Widget>
+bool LocalTextBase::Localize(Widget* widget) {
     if (!widget) return true;
-    const std::string key = KeyFor(*widget);
+    const std::string key = KeyFor(widget, widget->text);
     const std::vector<std::string>* texts = Singleton<JsonDataManager>::Instance().FindLocalizationText(key, kTextBlock);
     if (!texts) return true;
     const size_t language = isChinesization ? 0 : 1;

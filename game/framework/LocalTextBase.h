@@ -8,6 +8,7 @@
 namespace engine {
 class RichTextLabel;
 class Text;
+class WorldText;
 }  // namespace engine
 
 namespace game {
@@ -18,9 +19,11 @@ namespace game {
 /// no text for the language is a data error that stops this component's remaining widgets.
 class LocalTextBase : public engine::Component {
 public:
-    /// The plain UI text and the rich-text label on this object (found at creation).
+    /// The plain UI text, the rich-text label and the world-space text on this object (found at
+    /// creation).
     engine::Text* localText = nullptr;
     engine::RichTextLabel* localTextMeshUI = nullptr;
+    engine::WorldText* localTextMesh = nullptr;
     /// The key used last.
     std::string textName;
     /// Copied from CommonConst at creation.
@@ -35,13 +38,14 @@ public:
     /// The per-widget step; may be called again (from bindings too).
     void UpdataLocalText();
     void UpdatalocalTextMeshUI();
+    void UpdatalocalTextMesh();
     /// Kept for bindings that name them; labels need no extra step and texts are not scaled.
     void UpdataUILabel() {}
     void TextScal() {}
 
 protected:
-    /// The lookup key for `widget`; may set textName.
-    virtual std::string KeyFor(const engine::Text& widget) = 0;
+    /// The lookup key for `widget`, which shows `shown` now; may set textName.
+    virtual std::string KeyFor(const void* widget, const std::string& shown) = 0;
 
     template <class C>
     static void DeclareLocalText(engine::TypeBuilder<C>& t) {
@@ -50,13 +54,15 @@ protected:
             .Field("isTextScal", static_cast<bool C::*>(&LocalTextBase::isTextScal))
             .Method("UpdataLocalText", static_cast<void (C::*)()>(&LocalTextBase::UpdataLocalText))
             .Method("UpdatalocalTextMeshUI", static_cast<void (C::*)()>(&LocalTextBase::UpdatalocalTextMeshUI))
+            .Method("UpdatalocalTextMesh", static_cast<void (C::*)()>(&LocalTextBase::UpdatalocalTextMesh))
             .Method("UpdataUILabel", static_cast<void (C::*)()>(&LocalTextBase::UpdataUILabel))
             .Method("TextScal", static_cast<void (C::*)()>(&LocalTextBase::TextScal));
     }
 
 private:
     /// Returns false on a data error (an entry without a text for the language).
-    bool Localize(engine::Text* widget);
+    template <class Widget>
+    bool Localize(Widget* widget);
     void LocalizeWidgets();
 
     static inline std::vector<LocalTextBase*> live_;

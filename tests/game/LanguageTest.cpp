@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "game/controls/LevelSetupTable.h"
 #include "game/framework/CommonConst.h"
 #include "game/framework/GamePrefs.h"
@@ -109,4 +110,18 @@ TEST_F(LanguageTest, ALevelSpeaksEnglishItsTitleTaskAndGoalDialog) {
     game.Run(2);
     EXPECT_EQ(game.TextOf("TouchManager/DlgGoalBGImg/DlgGoalLblText"), "Level complete!");
     EXPECT_EQ(game.TextOf("TouchManager/DlgGoalBGImg/DlgGoalBtnNext/Label"), "Next");
+}
+
+TEST_F(LanguageTest, AWorldSpaceTextFollowsTheLanguageToo) {
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, app::BootOptions{});
+    engine::GameObject& sign = engine.ActiveScene().CreateObject("Sign");
+    auto* text = sign.AddComponent<engine::WorldText>();
+    text->text = "下一关";
+    sign.AddComponent<game::LocalText2>();
+    EXPECT_EQ(text->text, "下一关");
+    game::Singleton<game::CommonConst>::Instance().SetLanguageIndex(1);
+    EXPECT_EQ(text->text, "Next");
+    game::Singleton<game::CommonConst>::Instance().SetLanguageIndex(0);
+    EXPECT_EQ(text->text, "下一关");
 }

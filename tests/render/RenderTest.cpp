@@ -15,6 +15,7 @@
 #include "engine/render/ScreenLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/WorldText.h"
 #include "tests/support/LogCapture.h"
 
 #include <SDL.h>
@@ -509,4 +510,23 @@ TEST(WindowTest, GameLoopRunsFramesIntoTheWindowUntilQuit) {
     auto* quitter = engine.ActiveScene().CreateObject("Quitter").AddComponent<QuitAfterThree>();
     GameLoop::Run(engine, window);
     EXPECT_EQ(quitter->frames, 3);
+}
+
+TEST_F(RenderTest, WorldTextStandsCentredOnItsObjectAndScalesWithTheCamera) {
+    GameObject& sign = scene().CreateObject("Sign");
+    sign.transform.SetPosition({-5, 0});  // pixels x 50, y 50 with the camera at the origin
+    auto* text = sign.AddComponent<WorldText>();
+    text->text = "HH";
+    text->characterSize = 4.0f;  // 40 pixels per line
+    text->color = kRed;
+    Draw();
+    auto redIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (const auto c = render.ReadPixel(x, y); c && c->r > 0.6f && c->g < 0.4f) ++n;
+        return n;
+    };
+    EXPECT_GT(redIn(30, 30, 70, 70), 50) << "the letters are drawn around the object";
+    EXPECT_EQ(redIn(100, 0, 200, 100), 0) << "and nowhere else";
 }
