@@ -10,6 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
+import { fileURLToPath } from 'node:url';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -18,7 +19,7 @@ if (!pageDir || !shotDir) {
   console.error('usage: node smoke.mjs PAGE_DIR SCREENSHOT_DIR');
   process.exit(2);
 }
-const replayFile = resolve(pageDir, '..', 'content', 'replays', '1-1.txt');
+const replayFile = fileURLToPath(new URL('../../content/replays/1-1.txt', import.meta.url));
 const FRAME = 1 / 60;  // replays count frames of 1/60 s (unscaled)
 const WAIT_MS = 60_000;
 const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
@@ -237,6 +238,21 @@ async function main() {
     await phone.shot('levels-after-reload');
     if (kept !== time) throw new Error(`after a reload level 1-1 shows "${kept}", not the best time "${time}"`);
     console.log(`after a reload level 1-1 shows the best time ${kept}`);
+
+    // Turned upright the page asks to turn the phone; turned back, the game fills it again at
+    // the screen's full pixel density.
+    await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: false });
+    await phone.waitFor('the turn-the-phone message', () =>
+      page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none'));
+    await phone.shot('portrait');
+    await page.setViewport(PHONE);
+    await phone.waitFor('the canvas to fill the turned screen', () => page.evaluate((p) => {
+      const c = document.getElementById('canvas');
+      return getComputedStyle(document.getElementById('turn')).display === 'none' &&
+             c.width === p.width * p.deviceScaleFactor && c.height === p.height * p.deviceScaleFactor;
+    }, PHONE));
+    await phone.tap('BtnBack');
+    await phone.waitForScene('MenuWorlds');
     if (problems.length) throw new Error(`the page reported errors:\n${problems.join('\n')}`);
   } finally {
     await browser.close();
@@ -245,8 +261,8 @@ async function main() {
   }
 }
 
-main().then(() => console.log('web smoke test: 1 passed, 0 failed'), (error) => {
+main().then(() => console.log('smoke: 1 passed, 0 failed'), (error) => {
   console.error(`web smoke test failed: ${error.message}`);
-  console.log('web smoke test: 0 passed, 1 failed');
+  console.log('smoke: 0 passed, 1 failed');
   process.exit(1);
 });
