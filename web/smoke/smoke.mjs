@@ -5,7 +5,8 @@
 //   node smoke.mjs PAGE_DIR SCREENSHOT_DIR
 //
 // Chromium is the one on PATH, or $SITECREW_CHROMIUM. Every wait is for a state of the game
-// (a scene, a shown widget, the game clock), never a fixed sleep.
+// (a scene, a shown widget, its frame clock), never a fixed sleep. SMOKE_VERBOSE=1 echoes the
+// page's console.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -161,12 +162,15 @@ async function main() {
                 // The game plays sound after the first tap, as on a phone.
                 '--autoplay-policy=user-gesture-required'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
-  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: false, args,
-                                           ignoreDefaultArgs: ['--enable-automation'] });
+  // headless: false, as the flags above already hold --headless.
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: false, args });
   const problems = [];
   try {
     const page = await browser.newPage();
-    page.on('console', (m) => { if (process.env.SMOKE_VERBOSE) console.log('page: ' + m.text()); if (m.type() === 'error') problems.push(m.text()); });
+    page.on('console', (m) => {
+      if (process.env.SMOKE_VERBOSE) console.log(`page: ${m.text()}`);
+      if (m.type() === 'error') problems.push(m.text());
+    });
     page.on('pageerror', (e) => problems.push(String(e)));
     await page.setViewport(PHONE);
     const phone = new Phone(page, await page.createCDPSession());
