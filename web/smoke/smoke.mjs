@@ -197,8 +197,8 @@ async function main() {
     await phone.tap('BtnLevel1');
     await phone.waitForScene('1-1');
     await phone.widget('BtnRight');
-    const wake = await page.evaluate(() => window.Module.sitecrewWake?.want);
-    if (!wake) throw new Error('the level does not keep the screen awake');
+    await phone.waitFor('the screen kept awake in the level',
+                        () => page.evaluate(() => Boolean(window.Module.sitecrewWake?.lock)), 10_000);
     await phone.shot('level-1-1');
 
     // The replay's moves at its frame times, until the goal dialog opens: finger n of the
