@@ -4,10 +4,19 @@
 #include "game/vehicles/BaseCarScript.h"
 #include "game/vehicles/BigTruckFlippedScript.h"
 #include "game/vehicles/BigTruckScript.h"
+#include "game/vehicles/BulldozerFlippedScript.h"
+#include "game/vehicles/BulldozerScript.h"
+#include "game/vehicles/CaterpillarFlippedScript.h"
+#include "game/vehicles/CaterpillarScript.h"
+#include "game/vehicles/ColliderForCheckingForkliftScript.h"
+#include "game/vehicles/ForkliftFlippedScript.h"
+#include "game/vehicles/ForkliftScript.h"
 #include "game/vehicles/LoadAreaScript.h"
 #include "game/vehicles/LongTruckFlippedScript.h"
 #include "game/vehicles/LongTruckScript.h"
 #include "game/vehicles/TrailerBackDoorScript.h"
+#include "game/vehicles/TractorFlippedScript.h"
+#include "game/vehicles/TractorScript.h"
 #include "game/vehicles/TrailerScript.h"
 #include "game/vehicles/TruckFlippedScript.h"
 #include "game/vehicles/TruckScript.h"
@@ -30,6 +39,15 @@ void RegisterVehiclesComponents() {
     registry.Register<TrailerScript>("TrailerScript", &base);
     registry.Register<TrailerBackDoorScript>("TrailerBackDoorScript");
     registry.Register<LoadAreaScript>("LoadAreaScript");
+    registry.Register<ForkliftScript>("ForkliftScript", &base);
+    registry.Register<ForkliftFlippedScript>("ForkliftFlippedScript", &base);
+    registry.Register<ColliderForCheckingForkliftScript>("ColliderForCheckingForkliftScript");
+    registry.Register<BulldozerScript>("BulldozerScript", &base);
+    registry.Register<BulldozerFlippedScript>("BulldozerFlippedScript", &base);
+    registry.Register<CaterpillarScript>("CaterpillarScript", &base);
+    registry.Register<CaterpillarFlippedScript>("CaterpillarFlippedScript", &base);
+    registry.Register<TractorScript>("TractorScript", &base);
+    registry.Register<TractorFlippedScript>("TractorFlippedScript", &base);
 }
 
 }  // namespace game
