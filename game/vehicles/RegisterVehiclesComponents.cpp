@@ -4,6 +4,10 @@
 #include "game/vehicles/BaseCarScript.h"
 #include "game/vehicles/BigTruckFlippedScript.h"
 #include "game/vehicles/BigTruckScript.h"
+#include "game/vehicles/ExcavatorWithHookGrabFlippedScript.h"
+#include "game/vehicles/ExcavatorWithHookGrabScript.h"
+#include "game/vehicles/ExcavatorWithTelescopeGrabFlippedScript.h"
+#include "game/vehicles/ExcavatorWithTelescopeGrabScript.h"
 #include "game/vehicles/LoadAreaScript.h"
 #include "game/vehicles/LongTruckFlippedScript.h"
 #include "game/vehicles/LongTruckScript.h"
@@ -30,6 +34,10 @@ void RegisterVehiclesComponents() {
     registry.Register<TrailerScript>("TrailerScript", &base);
     registry.Register<TrailerBackDoorScript>("TrailerBackDoorScript");
     registry.Register<LoadAreaScript>("LoadAreaScript");
+    registry.Register<ExcavatorWithHookGrabScript>("ExcavatorWithHookGrabScript");
+    registry.Register<ExcavatorWithHookGrabFlippedScript>("ExcavatorWithHookGrabFlippedScript");
+    registry.Register<ExcavatorWithTelescopeGrabScript>("ExcavatorWithTelescopeGrabScript");
+    registry.Register<ExcavatorWithTelescopeGrabFlippedScript>("ExcavatorWithTelescopeGrabFlippedScript");
 }
 
 }  // namespace game
