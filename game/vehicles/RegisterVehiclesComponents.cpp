@@ -9,14 +9,25 @@
 #include "game/vehicles/CaterpillarFlippedScript.h"
 #include "game/vehicles/CaterpillarScript.h"
 #include "game/vehicles/ColliderForCheckingForkliftScript.h"
+#include "game/vehicles/CraneWithHookFlippedScript.h"
+#include "game/vehicles/CraneWithHookGrabFlippedScript.h"
+#include "game/vehicles/CraneWithHookGrabScript.h"
+#include "game/vehicles/CraneWithHookScript.h"
+#include "game/vehicles/DroneScript.h"
+#include "game/vehicles/DroneWithHookScript.h"
+#include "game/vehicles/ExcavatorWithHookGrabFlippedScript.h"
+#include "game/vehicles/ExcavatorWithHookGrabScript.h"
+#include "game/vehicles/ExcavatorWithTelescopeGrabFlippedScript.h"
+#include "game/vehicles/ExcavatorWithTelescopeGrabScript.h"
 #include "game/vehicles/ForkliftFlippedScript.h"
 #include "game/vehicles/ForkliftScript.h"
 #include "game/vehicles/LoadAreaScript.h"
 #include "game/vehicles/LongTruckFlippedScript.h"
 #include "game/vehicles/LongTruckScript.h"
-#include "game/vehicles/TrailerBackDoorScript.h"
+#include "game/vehicles/PropelScript.h"
 #include "game/vehicles/TractorFlippedScript.h"
 #include "game/vehicles/TractorScript.h"
+#include "game/vehicles/TrailerBackDoorScript.h"
 #include "game/vehicles/TrailerScript.h"
 #include "game/vehicles/TruckFlippedScript.h"
 #include "game/vehicles/TruckScript.h"
@@ -48,6 +59,17 @@ void RegisterVehiclesComponents() {
     registry.Register<CaterpillarFlippedScript>("CaterpillarFlippedScript", &base);
     registry.Register<TractorScript>("TractorScript", &base);
     registry.Register<TractorFlippedScript>("TractorFlippedScript", &base);
+    registry.Register<CraneWithHookScript>("CraneWithHookScript", &base);
+    registry.Register<CraneWithHookFlippedScript>("CraneWithHookFlippedScript", &base);
+    registry.Register<CraneWithHookGrabScript>("CraneWithHookGrabScript");
+    registry.Register<CraneWithHookGrabFlippedScript>("CraneWithHookGrabFlippedScript");
+    registry.Register<DroneScript>("DroneScript", &base);
+    registry.Register<DroneWithHookScript>("DroneWithHookScript");
+    registry.Register<PropelScript>("PropelScript");
+    registry.Register<ExcavatorWithHookGrabScript>("ExcavatorWithHookGrabScript");
+    registry.Register<ExcavatorWithHookGrabFlippedScript>("ExcavatorWithHookGrabFlippedScript");
+    registry.Register<ExcavatorWithTelescopeGrabScript>("ExcavatorWithTelescopeGrabScript");
+    registry.Register<ExcavatorWithTelescopeGrabFlippedScript>("ExcavatorWithTelescopeGrabFlippedScript");
 }
 
 }  // namespace game
