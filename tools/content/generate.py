@@ -4,12 +4,14 @@ pictures. Run it after changing a generator and commit its output; --out writes 
 
 A generator is a module with generate(content) (see scenekit); a new one joins GENERATORS.
 """
+import make_fleet
 import make_hud
 import make_levels
 import make_menus
 import scenekit
 
-GENERATORS = [make_hud.generate, make_menus.generate, make_levels.generate]
+# The fleet first: the HUD's car buttons show the vehicles' body pictures.
+GENERATORS = [make_fleet.generate, make_hud.generate, make_menus.generate, make_levels.generate]
 
 if __name__ == "__main__":
     scenekit.main(GENERATORS)
