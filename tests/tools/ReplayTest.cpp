@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -84,4 +85,67 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, ::testing::ValuesIn(ShippedLevels(
 
 TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
     EXPECT_FALSE(ShippedLevels().empty()) << "no level scene found under " << engine::ContentPaths::Root();
+}
+
+// The vehicle test rigs: every scene named Rig* is a vehicle doing its job, played by the replay
+// of the same name. They are outside the level table and the menus.
+namespace {
+
+struct RigCase {
+    std::string label;
+};
+void PrintTo(const RigCase& c, std::ostream* os) { *os << c.label; }
+
+std::vector<RigCase> ShippedRigs() {
+    std::vector<RigCase> rigs;
+    const auto folder = engine::ContentPaths::Root() + "/scenes";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && stem.rfind("Rig", 0) == 0) rigs.push_back({stem});
+    }
+    std::sort(rigs.begin(), rigs.end(), [](const RigCase& a, const RigCase& b) { return a.label < b.label; });
+    return rigs;
+}
+
+class RigReplayTest : public ::testing::TestWithParam<RigCase> {};
+
+}  // namespace
+
+TEST_P(RigReplayTest, ReplayDoesTheVehiclesJob) {
+    leveltest::PrefsSandbox prefs;
+    const std::string scene = GetParam().label;
+    engine::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.LoadFile(engine::ContentPaths::Root() + "/replays/" + scene + ".txt", error)) << error;
+    app::LevelRunner::Options options;
+    options.scene = scene;
+    options.frames = kMaxFrames;
+    options.script = &script;
+    options.until = "OpenWin";
+    options.watch = {"OpenWin", "OpenLose"};
+    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
+    std::cout << result.Summary(scene);
+    ASSERT_TRUE(result.loaded);
+    EXPECT_TRUE(result.untilSeen) << scene << " was not done by its replay";
+    for (const auto& s : result.sightings) EXPECT_EQ(s.line.find("OpenLose"), std::string::npos) << s.line;
+}
+
+TEST_P(RigReplayTest, NoInputDoesNotDoTheJob) {
+    leveltest::PrefsSandbox prefs;
+    app::LevelRunner::Options options;
+    options.scene = GetParam().label;
+    options.frames = kMaxFrames;
+    options.until = "OpenWin";
+    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
+    ASSERT_TRUE(result.loaded);
+    EXPECT_FALSE(result.untilSeen) << options.scene << " was done without any input";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RigReplayTest, ::testing::ValuesIn(ShippedRigs()), testsupport::NameByLabel());
+
+TEST(RigReplayListTest, EveryVehicleOfTheFleetHasARig) {
+    std::vector<std::string> names;
+    for (const RigCase& c : ShippedRigs()) names.push_back(c.label);
+    for (const char* rig : {"RigBulldozer", "RigCaterpillar", "RigCrane", "RigDrone", "RigForklift", "RigTractor"})
+        EXPECT_NE(std::find(names.begin(), names.end(), rig), names.end()) << rig << " is missing";
 }
