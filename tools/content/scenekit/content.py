@@ -41,6 +41,10 @@ class Content:
     def build_list(self, scene_names):
         self._write("scenes/build.json", {"scenes": list(scene_names)}, indent=None)
 
+    def rig_list(self, rigs):
+        """The test rigs: scenes played by the rules of a level, kept out of the menus."""
+        self._write("replays/rigs.json", {"rigs": list(rigs)}, indent=None)
+
     def read_picture(self, name):
         """The shapes of a picture, or None when there is no such picture."""
         data = self._read(f"pictures/{name}.json")
