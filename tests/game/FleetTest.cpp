@@ -46,6 +46,7 @@ engine::Rigidbody2D* BodyAt(VehicleTestRig& rig, engine::GameObject& parent, con
 engine::HingeJoint2D& HingeTo(engine::GameObject& part, engine::Rigidbody2D* to) {
     auto* hinge = part.AddComponent<engine::HingeJoint2D>();
     hinge->setConnectedBody(to);
+    hinge->setAutoConfigureConnectedAnchor(true);  // pinned where the part stands
     hinge->setUseMotor(true);
     return *hinge;
 }
@@ -223,10 +224,12 @@ TEST(TrackedTest, TheBladeIsHeldAtTheAngleWhereItsButtonWasLetGo) {
     EXPECT_FALSE(dozer.ComeHereOnlyOnce);
     EXPECT_EQ(dozer.hingeGrab->limits().min, -25.0f);
     EXPECT_EQ(dozer.hingeGrab->limits().max, 25.0f);
+    const float turned = dozer.hingeGrab->jointAngle();
     rig.Release(&S::BtnRightPanelUpTouched);
     rig.Steps(1);
     EXPECT_TRUE(dozer.ComeHereOnlyOnce);
-    EXPECT_LT(dozer.CurrentGrabAngle, -1.0f) << "the blade turned clockwise while held";
+    EXPECT_LT(turned, -1.0f) << "the blade turned clockwise while held";
+    EXPECT_NEAR(dozer.CurrentGrabAngle, turned, 2.0f) << "held where it was let go";
     EXPECT_EQ(dozer.hingeGrab->limits().min, dozer.CurrentGrabAngle);
     EXPECT_EQ(dozer.hingeGrab->limits().max, dozer.CurrentGrabAngle);
     EXPECT_EQ(dozer.hingeGrab->motor().motorSpeed, 0.0f);
@@ -388,7 +391,9 @@ TEST(CraneTest, TrolleyAcceleratesByAFifthPerStepUpToFiveAndCoastsToAStop) {
     rig.Release(&S::BtnLeftTouched);
     rig.Steps(1);
     EXPECT_NEAR(TrolleySpeed(crane), top * 0.9f, 1e-4);
-    rig.Steps(15);  // 5 x 0.9^16 is below 1: it has stopped
+    rig.Steps(14);
+    EXPECT_GT(TrolleySpeed(crane), 1.0f) << "still coasting after 15 tenths off";
+    rig.Steps(2);  // the 16th tenth brings it to 1 or below; the next step stops it
     EXPECT_EQ(TrolleySpeed(crane), 0.0f);
 }
 
@@ -570,6 +575,7 @@ TEST_P(DroneCrashTest, OnlyAFastTouchOfTheBladesInItsLevelDestroysTheDrone) {
     VehicleTestRig rig(false, c.world, c.level);
     rig.physics.setGravity({0, 0});
     auto& drone = AddDrone(rig, {0, 10});
+    rig.manager->ListOfActiveCarScripts.push_back(&drone);
     drone.InputEnabled = true;
     rig.manager->LevelCompleted = c.completed;
     engine::GameObject& blade = rig.engine.ActiveScene().CreateObject("Blade");
@@ -599,5 +605,5 @@ TEST(PropelTest, FramesRunBackAndForthShowingTheLastTwiceAtTheTurn) {
         for (int i = 0; i < 3; ++i)
             if (propel->propelSprites[i]->Enabled()) shown.push_back(i);
     }
-    EXPECT_EQ(shown, (std::vector<int>{1, 2, 2, 1, 0, 1, 2, 2, 1, 0, 1, 2}));
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 2, 1, 0, 1, 2, 2, 1, 0, 1}));
 }

@@ -1,6 +1,7 @@
 // Every shipped level is solved by its replay, played headless exactly as a player's fingers
 // would play it, and stays unsolved when nobody touches it. The levels are the level table's
-// scenes that exist in the content, so a new level scene without a replay fails here.
+// scenes that exist in the content, so a new level scene without a replay fails here, and the
+// vehicle test rigs of replays/rigs.json, which play by the rules of a level of their own.
 #include "app/LevelRunner.h"
 #include "engine/io/ContentPaths.h"
 #include "game/level/LevelRecords.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,7 +25,8 @@ struct LevelCase {
     int world;
     int level;
     std::string label;
-    std::string Name() const { return game::LevelTable::SceneName(world, level); }
+    std::string scene;
+    std::string Name() const { return scene; }
 };
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.Name(); }
 
@@ -32,9 +36,14 @@ std::vector<LevelCase> ShippedLevels() {
         for (int level = 1; level <= game::LevelTable::kLevelsPerWorld[world - 1]; ++level) {
             const std::string scene = game::LevelTable::SceneName(world, level);
             const auto file = engine::ContentPaths::File("scenes", scene, ".json");
-            if (file && std::filesystem::exists(*file)) levels.push_back({world, level, "Level" + scene});
+            if (file && std::filesystem::exists(*file)) levels.push_back({world, level, "Level" + scene, scene});
         }
     }
+    std::ifstream rigs(engine::ContentPaths::Root() + "/replays/rigs.json");
+    const nlohmann::json list = nlohmann::json::parse(rigs, nullptr, false);
+    if (list.is_object() && list.contains("rigs"))
+        for (const auto& rig : list["rigs"])
+            levels.push_back({rig.value("world", 0), rig.value("level", 0), rig.value("scene", ""), rig.value("scene", "")});
     return levels;
 }
 
@@ -87,65 +96,14 @@ TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
     EXPECT_FALSE(ShippedLevels().empty()) << "no level scene found under " << engine::ContentPaths::Root();
 }
 
-// The vehicle test rigs: every scene named Rig* is a vehicle doing its job, played by the replay
-// of the same name. They are outside the level table and the menus.
-namespace {
-
-struct RigCase {
-    std::string label;
-};
-void PrintTo(const RigCase& c, std::ostream* os) { *os << c.label; }
-
-std::vector<RigCase> ShippedRigs() {
-    std::vector<RigCase> rigs;
-    const auto folder = engine::ContentPaths::Root() + "/scenes";
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() == ".json" && stem.rfind("Rig", 0) == 0) rigs.push_back({stem});
+TEST(ReplayLevelsTest, EveryRigOfTheRigListIsAShippedSceneOutsideTheLevelTable) {
+    int rigs = 0;
+    for (const LevelCase& c : ShippedLevels()) {
+        if (c.label.rfind("Level", 0) == 0) continue;
+        ++rigs;
+        EXPECT_EQ(c.scene.rfind("Rig", 0), 0u) << c.scene;
+        EXPECT_TRUE(std::filesystem::exists(engine::ContentPaths::Root() + "/scenes/" + c.scene + ".json")) << c.scene;
+        EXPECT_NE(game::LevelTable::SceneName(c.world, c.level), c.scene);
     }
-    std::sort(rigs.begin(), rigs.end(), [](const RigCase& a, const RigCase& b) { return a.label < b.label; });
-    return rigs;
-}
-
-class RigReplayTest : public ::testing::TestWithParam<RigCase> {};
-
-}  // namespace
-
-TEST_P(RigReplayTest, ReplayDoesTheVehiclesJob) {
-    leveltest::PrefsSandbox prefs;
-    const std::string scene = GetParam().label;
-    engine::InputScript script;
-    std::string error;
-    ASSERT_TRUE(script.LoadFile(engine::ContentPaths::Root() + "/replays/" + scene + ".txt", error)) << error;
-    app::LevelRunner::Options options;
-    options.scene = scene;
-    options.frames = kMaxFrames;
-    options.script = &script;
-    options.until = "OpenWin";
-    options.watch = {"OpenWin", "OpenLose"};
-    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
-    std::cout << result.Summary(scene);
-    ASSERT_TRUE(result.loaded);
-    EXPECT_TRUE(result.untilSeen) << scene << " was not done by its replay";
-    for (const auto& s : result.sightings) EXPECT_EQ(s.line.find("OpenLose"), std::string::npos) << s.line;
-}
-
-TEST_P(RigReplayTest, NoInputDoesNotDoTheJob) {
-    leveltest::PrefsSandbox prefs;
-    app::LevelRunner::Options options;
-    options.scene = GetParam().label;
-    options.frames = kMaxFrames;
-    options.until = "OpenWin";
-    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
-    ASSERT_TRUE(result.loaded);
-    EXPECT_FALSE(result.untilSeen) << options.scene << " was done without any input";
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, RigReplayTest, ::testing::ValuesIn(ShippedRigs()), testsupport::NameByLabel());
-
-TEST(RigReplayListTest, EveryVehicleOfTheFleetHasARig) {
-    std::vector<std::string> names;
-    for (const RigCase& c : ShippedRigs()) names.push_back(c.label);
-    for (const char* rig : {"RigBulldozer", "RigCaterpillar", "RigCrane", "RigDrone", "RigForklift", "RigTractor"})
-        EXPECT_NE(std::find(names.begin(), names.end(), rig), names.end()) << rig << " is missing";
+    EXPECT_GT(rigs, 0) << "replays/rigs.json names no rig";
 }

@@ -152,8 +152,8 @@ def make_pictures(content):
                                      circle(0.25, 0.2, 0.1, INK)])
     draw("CraneHook", [rect(0, -0.3, 0.5, 0.6, ORANGE), stroke(
         [[0, -0.6], [0, -0.95], [0.18, -1.15], [0.32, -0.98]], 0.09, INK), rect(0, -1.1, 0.7, 0.12, "#3d3d3dff")])
-    # What the car button shows of the crane: its tower and jib at the size of a truck.
-    draw("CraneBody", [rect(-1.4, 0.2, 0.3, 2.6, YELLOW), rect(0.2, 1.4, 3.9, 0.22, YELLOW),
+    # The crane's whole profile as its car button shows it: tower and jib at the size of a truck.
+    draw("CraneProfile", [rect(-1.4, 0.2, 0.3, 2.6, YELLOW), rect(0.2, 1.4, 3.9, 0.22, YELLOW),
                                   rect(-1.4, -1.1, 1.0, 0.18, "#555555ff"), stroke([[1.2, 1.3], [1.2, 0.2]], 0.05, INK),
                                   rect(1.2, 0.15, 0.5, 0.3, ORANGE)])
     draw("DroneBody", [rect(0, 0, 1.2, 0.35, "#2f4a6aff", 0.12), rect(0, -0.2, 0.4, 0.12, INK),
@@ -449,3 +449,5 @@ def generate(content):
     make_pictures(content)
     make_prefabs(content)
     make_rigs(content)
+    content.rig_list([{"scene": "Rig" + name, "world": 1, "level": 1}
+                      for name in ("Forklift", "Bulldozer", "Caterpillar", "Tractor", "Crane", "Drone")])

@@ -81,8 +81,7 @@ def goal_flag(content):
 
 
 def level(content, world, number, terrain, vehicles, items, goal, first=None, props=(), name=None):
-    """Writes scene `world-number`, or `name` for a scene outside the level table that plays
-    under that level's numbers (a test rig).
+    """Writes scene `world-number`, or `name` (a test rig that plays by a level's rules).
 
     vehicles and items: (prefab, name, position[, overrides]); the first vehicle (or `first`) starts under
     the player's control. goal: (centre, size, name of the vehicle that must reach it).
