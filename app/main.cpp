@@ -1,10 +1,11 @@
-// The game on the desktop: a window, the engine at the display's pace, stored progress saved
-// on exit.
+// The game: a window (a canvas in the browser), the engine at the display's pace, stored
+// progress saved when the player leaves.
 //
 //   sitecrew [--scene NAME] [--fullscreen] [--width W] [--height H]
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         std::cerr << "sitecrew: the scene \"" << scene << "\" could not be loaded (the log above says why)\n";
         return 1;
     }
+    engine::Platform::OnLeave([] { engine::PlayerPrefs::Save(); });
     engine::GameLoop::Run(engine, window);
     engine.GetSystem<engine::RenderSystem>()->UseRenderer(nullptr);
     engine::PlayerPrefs::Shutdown();

@@ -74,10 +74,13 @@ void VehicleControlPanel::ShowActiveVehiclesPictures() {
     const LevelVehicle* car = level ? level->CurrentlyActiveAndInputEnabledCarScript : nullptr;
     const LevelSetupTable::VehicleRow* row = car ? LevelSetupTable::Row(car->Id) : nullptr;
     if (!row) return;
-    // Only the vehicles whose row says so carry the grab picture; only a level's handbrake
-    // has its picture.
-    if (BtnGrabItemSourceImage && row->refreshGrabPicture)
-        BtnGrabItemSourceImage->picture = car->ItemIsGrabbed ? TextureGrabClosed : TextureGrabOpen;
+    // Only the vehicles whose row says so carry the grab picture on the grab button; only a
+    // level's handbrake has its picture.
+    const std::string& grab = car->ItemIsGrabbed ? TextureGrabClosed : TextureGrabOpen;
+    if (BtnGrabItemSourceImage && row->refreshGrabPicture) BtnGrabItemSourceImage->picture = grab;
+    // The crane's and the drone's panels serve only hook vehicles: theirs always show the hook.
+    for (engine::Image* image : PanelGrabItemImages)
+        if (image) image->picture = grab;
     if (BtnHandbrakeSourceImage && LevelSetupTable::HasHandbrake(car->Id, level->WorldNumber, level->LevelNumber))
         BtnHandbrakeSourceImage->picture = car->HandbrakeIsOn ? TextureHandbrakeOn : TextureHandbrakeOff;
 }
@@ -148,6 +151,7 @@ void VehicleControlPanel::Declare(engine::TypeBuilder<VehicleControlPanel>& t) {
         .Field("DroneUIPanel", &T::DroneUIPanel)
         .Field("CraneUIPanel", &T::CraneUIPanel)
         .Field("BtnGrabItemSourceImage", &T::BtnGrabItemSourceImage)
+        .Field("PanelGrabItemImages", &T::PanelGrabItemImages)
         .Field("TextureGrabClosed", &T::TextureGrabClosed)
         .Field("TextureGrabOpen", &T::TextureGrabOpen)
         .Field("BtnHandbrakeSourceImage", &T::BtnHandbrakeSourceImage)

@@ -2,6 +2,7 @@
 // component or a dangling reference in the content fails here instead of being skipped quietly
 // in the game. The build list names only scenes that exist.
 #include "app/Bootstrap.h"
+#include "engine/physics/CollisionMatrix.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "tests/support/CaseNames.h"
@@ -50,7 +51,11 @@ std::vector<ContentFile> ScenesAndPrefabs() {
 
 class ContentFileTest : public ::testing::TestWithParam<ContentFile> {
 protected:
-    static void SetUpTestSuite() { app::Bootstrap::RegisterComponents(); }
+    static void SetUpTestSuite() {
+        app::Bootstrap::RegisterComponents();
+        // The content names the game's layers, as the game loads them before any scene.
+        engine::CollisionMatrix::LoadFromContent();
+    }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every shipped level is solved by its replay, played headless exactly as a player's fingers
 // would play it, and stays unsolved when nobody touches it. The levels are the level table's
-// scenes that exist in the content, so a new level scene without a replay fails here.
+// scenes that exist in the content, so a new level scene without a replay fails here, and the
+// vehicle test rigs of replays/rigs.json, which play by the rules of a level of their own.
 #include "app/LevelRunner.h"
 #include "engine/io/ContentPaths.h"
 #include "game/level/LevelRecords.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,7 +25,8 @@ struct LevelCase {
     int world;
     int level;
     std::string label;
-    std::string Name() const { return game::LevelTable::SceneName(world, level); }
+    std::string scene;
+    std::string Name() const { return scene; }
 };
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.Name(); }
 
@@ -31,9 +36,14 @@ std::vector<LevelCase> ShippedLevels() {
         for (int level = 1; level <= game::LevelTable::kLevelsPerWorld[world - 1]; ++level) {
             const std::string scene = game::LevelTable::SceneName(world, level);
             const auto file = engine::ContentPaths::File("scenes", scene, ".json");
-            if (file && std::filesystem::exists(*file)) levels.push_back({world, level, "Level" + scene});
+            if (file && std::filesystem::exists(*file)) levels.push_back({world, level, "Level" + scene, scene});
         }
     }
+    std::ifstream rigs(engine::ContentPaths::Root() + "/replays/rigs.json");
+    const nlohmann::json list = nlohmann::json::parse(rigs, nullptr, false);
+    if (list.is_object() && list.contains("rigs"))
+        for (const auto& rig : list["rigs"])
+            levels.push_back({rig.value("world", 0), rig.value("level", 0), rig.value("scene", ""), rig.value("scene", "")});
     return levels;
 }
 
@@ -84,4 +94,16 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, ::testing::ValuesIn(ShippedLevels(
 
 TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
     EXPECT_FALSE(ShippedLevels().empty()) << "no level scene found under " << engine::ContentPaths::Root();
+}
+
+TEST(ReplayLevelsTest, EveryRigOfTheRigListIsAShippedSceneOutsideTheLevelTable) {
+    int rigs = 0;
+    for (const LevelCase& c : ShippedLevels()) {
+        if (c.label.rfind("Level", 0) == 0) continue;
+        ++rigs;
+        EXPECT_EQ(c.scene.rfind("Rig", 0), 0u) << c.scene;
+        EXPECT_TRUE(std::filesystem::exists(engine::ContentPaths::Root() + "/scenes/" + c.scene + ".json")) << c.scene;
+        EXPECT_NE(game::LevelTable::SceneName(c.world, c.level), c.scene);
+    }
+    EXPECT_GT(rigs, 0) << "replays/rigs.json names no rig";
 }

@@ -4,12 +4,17 @@ pictures. Run it after changing a generator and commit its output; --out writes 
 
 A generator is a module with generate(content) (see scenekit); a new one joins GENERATORS.
 """
+import make_fleet
 import make_hud
 import make_levels
 import make_menus
+import make_rigs
+import make_vehicles
 import scenekit
 
-GENERATORS = [make_hud.generate, make_menus.generate, make_levels.generate]
+# The vehicles come first: the HUD draws its car buttons from their pictures.
+GENERATORS = [make_vehicles.generate, make_fleet.generate, make_hud.generate, make_menus.generate,
+              make_levels.generate, make_rigs.generate]
 
 if __name__ == "__main__":
     scenekit.main(GENERATORS)

@@ -80,14 +80,14 @@ def goal_flag(content):
                                   "color": "#e8412cff"}])
 
 
-def level(content, world, number, terrain, vehicles, items, goal, first=None, props=()):
-    """Writes scene `world-number`.
+def level(content, world, number, terrain, vehicles, items, goal, first=None, props=(), name=None):
+    """Writes scene `world-number`, or `name` (a test rig that plays by a level's rules).
 
-    vehicles and items: (prefab, name, position); the first vehicle (or `first`) starts under
+    vehicles and items: (prefab, name, position[, overrides]); the first vehicle (or `first`) starts under
     the player's control. goal: (centre, size, name of the vehicle that must reach it).
     props: Blocks, Pushers and anything else with build(content, level_tag).
     """
-    tag = f"{world}_{number}"
+    tag = name or f"{world}_{number}"
     terrain_name = "Terrain" + tag
     terrain_picture(content, terrain_name, terrain)
     goal_flag(content)
@@ -104,10 +104,10 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
                                 component("SpriteRenderer", sprite=terrain_name, sortingOrder=-10)]),
     ]
     objects += [prop.build(content, tag) for prop in props]
-    objects += [prefab_instance(prefab, name, pos) for prefab, name, pos in vehicles + items]
+    objects += [prefab_instance(*entry) for entry in vehicles + items]
     centre, size, goal_vehicle = goal
     objects.append(game_object("Goal", [component("BoxCollider2D", size=list(size), isTrigger=True),
                                         component("GoalScript", scriptForGoalTriggerGO=goal_vehicle),
                                         component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
                                position=centre))
-    content.scene(f"{world}-{number}", objects)
+    content.scene(name or f"{world}-{number}", objects)
