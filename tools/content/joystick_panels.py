@@ -43,31 +43,32 @@ def held(hud, handler):
     return {"on_down": [bind(hud, handler + "Pressed")], "on_up": [bind(hud, handler + "Released")]}
 
 
-def grab_button(hud, colour, pos):
-    return button("BtnGrabItem", rect([1, 0], pos, [150, 150]), colour=colour,
+def grab_button(hud, colour, pos, look):
+    return button("BtnGrabItem", rect([1, 0], pos, [150, 150]), colour=colour, **look,
                   children=[image("Icon", "GrabOpenIcon", rect([0.5, 0.5], [0, 0], [100, 100]))],
                   **held(hud, "BtnGrabItem"))
 
 
-def arrow_button(name, hud, handler, pos, picture, colour):
-    return button(name, rect([1, 0], pos, [130, 130]), colour=colour,
+def arrow_button(name, hud, handler, pos, picture, colour, look):
+    return button(name, rect([1, 0], pos, [130, 130]), colour=colour, **look,
                   children=[image("Icon", picture, rect([0.5, 0.5], [0, 0], [90, 90]), "#16507aff")],
                   **held(hud, handler))
 
 
-def crane_panel(hud, parent_path, colour, grab_colour):
+def crane_panel(hud, parent_path, colour, grab_colour, look):
+    """`look`: the HUD's further Button fields (picture, pressed tint) for the panel's buttons."""
     """Trolley and hoist on one stick (left hand), the grab button on the right."""
     path = parent_path + "/CraneUIPanel/CraneStick"
     return game_object("CraneUIPanel", [stretch()], active=False, children=[
         stick("CraneStick", hud, path, CRANE_MODE, [0, 0], [200, 190]),
-        grab_button(hud, grab_colour, [-120, 120])])
+        grab_button(hud, grab_colour, [-120, 120], look)])
 
 
-def drone_panel(hud, parent_path, colour, grab_colour):
+def drone_panel(hud, parent_path, colour, grab_colour, look):
     """Flight on one stick (left hand); the wire's up and down and the grab button on the right."""
     path = parent_path + "/DroneUIPanel/DroneStick"
     return game_object("DroneUIPanel", [stretch()], active=False, children=[
         stick("DroneStick", hud, path, DRONE_MODE, [0, 0], [200, 190]),
-        arrow_button("BtnWireUp", hud, "BtnLeftPanelUp", [-290, 230], "ArrowUpIcon", colour),
-        arrow_button("BtnWireDown", hud, "BtnLeftPanelDown", [-290, 90], "ArrowDownIcon", colour),
-        grab_button(hud, grab_colour, [-110, 120])])
+        arrow_button("BtnWireUp", hud, "BtnLeftPanelUp", [-290, 230], "ArrowUpIcon", colour, look),
+        arrow_button("BtnWireDown", hud, "BtnLeftPanelDown", [-290, 90], "ArrowDownIcon", colour, look),
+        grab_button(hud, grab_colour, [-110, 120], look)])

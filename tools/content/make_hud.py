@@ -20,6 +20,7 @@ HUD = "TouchManager"  # the prefab root, which carries the handlers
 # turn yellow while a finger holds them.
 BUTTON_COLOUR = "#ffffffb8"
 PRESSED = [1.0, 0.8, 0.25, 1.0]
+PANEL_BUTTON_LOOK = {"picture": "HudSquare", "pressedTint": PRESSED}
 # Dialogs are nearly opaque: their text must read over any level.
 PANEL_COLOUR = "#1e2a38f2"
 ICON_COLOUR = "#16507aff"
@@ -144,24 +145,36 @@ def car_icon(content, button_name):
     bed = content.read_picture(vehicle + "Bed")
     if bed:
         shapes = bed + shapes
-    shapes = scaled(shapes, 1 / 4.6)
+    # Fitted into the button's box: long vehicles are scaled down to its width.
+    left, right, _, _ = bounds(shapes)
+    shapes = scaled(shapes, min(1 / 4.6, 0.96 / max(right - left, 1e-6)))
     # A profile is the whole vehicle; a body alone gets its wheels drawn under it.
     content.picture(name, shapes if profile else shapes + wheels_under(shapes))
     return name
 
 
-def wheels_under(shapes):
-    """Two wheels under a body picture's ends, so that the icon reads as a vehicle."""
+def bounds(shapes):
+    """(left, right, bottom, top) of a picture's points, rects and circles."""
     corners = [p for s in shapes for p in s.get("points", [])]
     for s in shapes:
         if "center" in s and "size" in s:
             (cx, cy), (w, h) = s["center"], s["size"]
             corners += [[cx - w / 2, cy - h / 2], [cx + w / 2, cy + h / 2]]
+        elif "center" in s and "radius" in s:
+            (cx, cy), r = s["center"], s["radius"]
+            corners += [[cx - r, cy - r], [cx + r, cy + r]]
+    if not corners:
+        return 0.0, 0.0, 0.0, 0.0
     xs = [p[0] for p in corners]
     ys = [p[1] for p in corners]
-    if not xs:
+    return min(xs), max(xs), min(ys), max(ys)
+
+
+def wheels_under(shapes):
+    """Two wheels under a body picture's ends, so that the icon reads as a vehicle."""
+    left, right, bottom, _ = bounds(shapes)
+    if right <= left:
         return []
-    left, right, bottom = min(xs), max(xs), min(ys)
     radius = round((right - left) * 0.09, 4)
     out = []
     for x in (left + (right - left) * 0.2, right - (right - left) * 0.2):
@@ -244,11 +257,11 @@ def control_buttons():
 
 
 def crane_panel():
-    return joystick_panels.crane_panel(HUD, "Controls", BUTTON_COLOUR, "#e0a100b3")
+    return joystick_panels.crane_panel(HUD, "Controls", BUTTON_COLOUR, "#e0a100b3", PANEL_BUTTON_LOOK)
 
 
 def drone_panel():
-    return joystick_panels.drone_panel(HUD, "Controls", BUTTON_COLOUR, "#e0a100b3")
+    return joystick_panels.drone_panel(HUD, "Controls", BUTTON_COLOUR, "#e0a100b3", PANEL_BUTTON_LOOK)
 
 
 def top_bar():
