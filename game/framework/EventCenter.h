@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -21,7 +22,7 @@ template <class... Args>
 using EventListener = std::shared_ptr<const std::function<void(Args...)>>;
 
 template <class... Args>
-EventListener<Args...> MakeEventListener(std::function<void(Args...)> callback) {
+EventListener<Args...> MakeEventListener(std::type_identity_t<std::function<void(Args...)>> callback) {
     return std::make_shared<const std::function<void(Args...)>>(std::move(callback));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/props/LevelSpeedTable.h"
 #include "game/props/MotorShuttle.h"
 #include "game/props/PropLevel.h"
@@ -23,6 +24,9 @@ void KiikkuScript::Start() { Speed = kSpeeds.For(LapTimeManager); }
 
 void KiikkuScript::FixedUpdate() {
     if (!hinge) return;
+    // At its slowest (2 degrees per second) the platform turns no faster than the physics
+    // engine's sleep threshold: asleep, it would stop mid-swing for good.
+    if (engine::Rigidbody2D* body = hinge->attachedRigidbody()) body->WakeUp();
     if (const auto speed = MotorShuttle::TurnSpeed(hinge->jointAngle(), hinge->limits(), Speed))
         hinge->setMotorSpeed(*speed);
 }
