@@ -2,15 +2,15 @@
 props gallery scene, scenes/RigProps.json, which shows every prop working.
 
 The gallery is no level: it stays out of the menus and the level table. A truck drives across
-it from left to right: over the built bridge, onto the floor button that raises the bridge over
-the pit and sinks the barrier, under the shuttling decks, the swing and the bump shelves, over
-the pond and on to the flag. Its replay (replays/RigProps.txt) is played by the test suite.
+it from left to right: over the built bridge, onto the floor button that sinks the barrier ahead
+and raises the bridge over the pit, under the shuttling decks, the swing and the bump shelves,
+over the pond and on to the flag. Its replay (replays/RigProps.txt) is played by the test suite.
 """
 from scenekit import component, game_object, prefab_instance
 from scenekit import props, scenery
 from scenekit.levels import DOCK, SKY, Block, goal_flag
 from scenekit.props import BridgeBuild, ButtonBridge, FloorButton, SinkingBarrier, cargo
-from scenekit.scenery import Backdrop, Building, Cone, Fence, Ground, HintArrow, Water
+from scenekit.scenery import Backdrop, Building, Cone, Fence, Gantry, Ground, HintArrow, Water
 
 LEFT, RIGHT = -52.0, 96.0
 BRIDGE_RECESS = (-24.05, -17.95, 0.4)   # left, right, depth: the two bridge parts fill it
@@ -62,10 +62,11 @@ def gallery(content):
         HintArrow("ArrowButton", (-12.0, 0.0), "down"), HintArrow("ArrowOn", (8.0, 4.0), "right"),
         FloorButton("FloorButton", (-12.0, -0.15)),
         ButtonBridge("PitBridge", ((PIT[0] + PIT[1]) / 2, -2.2), "FloorButton"),
-        SinkingBarrier("Barrier", (12.0, 0.0), "FloorButton"),
+        SinkingBarrier("Barrier", (-3.5, 0.0), "FloorButton"),
         Block("PondBridge", ((POND[0] + POND[1]) / 2, -0.2), (POND[1] - POND[0] + 0.4, 0.4), DOCK),
         Water("Pond", (POND[0], -0.6), POND[1] - POND[0], POND[2] - 0.6),
-        # Up on the gantry, out of the truck's way: everything that moves by itself.
+        # Up on the gantries, out of the truck's way: everything that moves by itself.
+        Gantry("Gantry", (15.5, 0), 35.0, 8.0), Gantry("ShelfGantry", (52.0, 0), 33.0, 9.0),
         Block("Shelf", (68.5, 4.2), (33.0, 0.4), DOCK), Block("HighShelf", (65.0, 8.2), (22.0, 0.4), DOCK),
     ]
     objects += [piece.build(content, "Props") for piece in pieces]

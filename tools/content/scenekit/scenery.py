@@ -270,6 +270,30 @@ class Building:
 
 
 @dataclass
+class Gantry:
+    """A steel gantry behind the road, `width` wide from `pos` (its left foot) and `height`
+    tall: drawn only, it shows what holds the decks and shelves that hang over a road."""
+    name: str
+    pos: tuple
+    width: float
+    height: float
+
+    def build(self, content, level_tag):
+        w, h = self.width, self.height
+        picture = f"Gantry{w:g}x{h:g}"
+        bays = max(1, round(w / 8))
+        posts = [w * i / bays for i in range(bays + 1)]
+        shapes = [{"type": "rect", "center": [x, h / 2], "size": [0.35, h], "color": "#6f7d88ff"} for x in posts]
+        shapes.append({"type": "rect", "center": [w / 2, h - 0.2], "size": [w + 0.35, 0.4], "color": "#5b6d7aff"})
+        for a, b in zip(posts, posts[1:]):
+            shapes.append({"type": "stroke", "points": [[a, h - 0.4], [b, h - 2.4]], "width": 0.12, "color": "#7f8d98ff"})
+            shapes.append({"type": "stroke", "points": [[a, h - 2.4], [b, h - 0.4]], "width": 0.12, "color": "#7f8d98ff"})
+        content.picture(picture, shapes)
+        return game_object(self.name, [component("SpriteRenderer", sprite=picture, sortingOrder=BUILDING_ORDER + 1)],
+                           position=self.pos)
+
+
+@dataclass
 class HintArrow:
     """A bobbing hint arrow: "down" floats 5 to 6 units over `pos`; "right" and "left" bob
     2 units from `pos` that way."""
