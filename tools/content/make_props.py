@@ -64,7 +64,7 @@ def gallery(content):
         ButtonBridge("PitBridge", ((PIT[0] + PIT[1]) / 2, -2.2), "FloorButton"),
         SinkingBarrier("Barrier", (-3.5, 0.0), "FloorButton"),
         Block("PondBridge", ((POND[0] + POND[1]) / 2, -0.2), (POND[1] - POND[0] + 0.4, 0.4), DOCK),
-        Water("Pond", (POND[0], -0.6), POND[1] - POND[0], POND[2] - 0.6),
+        Water("Pond", (POND[0], -0.6), POND[1] - POND[0], POND[2] - 0.6, touchable=True),
         # Up on the gantries, out of the truck's way: everything that moves by itself.
         Gantry("Gantry", (15.5, 0), 35.0, 8.0), Gantry("ShelfGantry", (52.0, 0), 33.0, 9.0),
         Block("Shelf", (68.5, 4.2), (33.0, 0.4), DOCK), Block("HighShelf", (65.0, 8.2), (22.0, 0.4), DOCK),

@@ -313,11 +313,13 @@ class HintArrow:
 @dataclass
 class Water:
     """Water in a basin: its surface spans `width` from `pos` (the surface's left end) and it is
-    `depth` deep; two wave lines travel along the surface."""
+    `depth` deep; two wave lines travel along the surface. A touchable surface carries trigger
+    colliders along its top wave, for what must notice it touches the water."""
     name: str
     pos: tuple
     width: float
     depth: float = 2.0
+    touchable: bool = False
 
     def build(self, content, level_tag):
         w, d = self.width, self.depth
@@ -328,9 +330,10 @@ class Water:
         waves = [("Waves", 0.0, 0.12, "#d8f1ffff", 1.8), ("WavesLow", -0.35, 0.08, "#9fd3f0ff", -1.2)]
         children = [game_object("Fill", [component("SpriteRenderer", sprite=picture, sortingOrder=WATER_ORDER)])]
         for name, y, amp, colour, walk in waves:
+            wave = "LineWaveCollider" if self.touchable and name == "Waves" else "LineWave"
             children.append(game_object(name, [
                 component("LineRenderer", width=0.1, color=colour, useWorldSpace=False, sortingOrder=WATER_ORDER + 1),
-                component("LineWave", traceMaterial=colour, traceWidth=0.1, size=max(2, int(w * 12)), lengh=w,
+                component(wave, traceMaterial=colour, traceWidth=0.1, size=max(2, int(w * 12)), lengh=w,
                           freq=w / 1.5, amp=amp, warp=False, centered=False, walkAuto=walk)],
                 position=(0, y)))
         return game_object(self.name, [component("WaterManagerScript", Water=f"{self.name}/Waves")], children,
