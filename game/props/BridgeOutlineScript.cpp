@@ -18,7 +18,8 @@ void BridgeOutlineScript::Awake() {
     LapTimeManager = PropLevel::Find(*this, "BridgeOutlineScript");
     RendererForOutline = gameObject().GetComponent<engine::SpriteRenderer>();
     if (!ScriptForBridgePart1 || !ScriptForBridgePart2)
-        engine::Log::Write("BridgeOutlineScript: " + gameObject().Path() + " lacks a bridge part; it ignores the missing one");
+        engine::Log::Write("BridgeOutlineScript: " + gameObject().Path() +
+                           " lacks a bridge part; it ignores the missing one");
 }
 
 BridgeOutlineScript::Mode BridgeOutlineScript::CurrentMode() const {
