@@ -314,7 +314,8 @@ class HintArrow:
 class Water:
     """Water in a basin: its surface spans `width` from `pos` (the surface's left end) and it is
     `depth` deep; two wave lines travel along the surface. A touchable surface carries trigger
-    colliders along its top wave, for what must notice it touches the water."""
+    colliders along its top wave, for what must notice it touches the water. Place it at the
+    scene's root: its water manager names its waves by path."""
     name: str
     pos: tuple
     width: float
