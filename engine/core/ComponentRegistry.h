@@ -20,7 +20,7 @@ public:
     template <class C>
     ComponentType& Register(const std::string& name, const ComponentType* base = nullptr) {
         auto type = std::make_unique<ComponentType>(
-            name, [] { return std::unique_ptr<Component>(new C()); },
+            name, [] { return std::unique_ptr<Component>(Component::Make<C>()); },
             [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; });
         if (base) type->Inherit(*base);
         TypeBuilder<C> builder(*type);
