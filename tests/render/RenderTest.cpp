@@ -189,6 +189,27 @@ TEST_F(RenderTest, TintMultipliesAndHiddenRenderersDrawNothing) {
     EXPECT_TRUE(Near(At({0, 0}), kSky));
 }
 
+TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgain) {
+    SpriteRenderer* s = Sprite("Square", {0, 0}, kRed, {3, 3});
+    Draw();
+    const int64_t drawn = render.FramesDrawn();
+    Draw();
+    Draw();
+    EXPECT_EQ(render.FramesDrawn(), drawn) << "the same picture is kept, not drawn again";
+    EXPECT_TRUE(Near(At({0, 0}), kRed));
+    s->color = kGreen;
+    Draw();
+    EXPECT_EQ(render.FramesDrawn(), drawn + 1);
+    EXPECT_TRUE(Near(At({0, 0}), kGreen));
+    s->transform().SetPosition({20, 0});  // off screen
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kSky)) << "a move is a change too";
+    ASSERT_TRUE(render.CreateOffscreen(200, 100));
+    Draw();
+    EXPECT_EQ(render.FramesDrawn(), drawn + 3) << "a new target starts empty";
+    EXPECT_TRUE(Near(At({0, 0}), kSky));
+}
+
 TEST_F(RenderTest, FlipMirrorsAboutTheObjectsAxes) {
     struct Case {
         const char* picture;
