@@ -26,15 +26,20 @@ public:
     void Execute(SDL_Renderer* renderer) const;
 
 private:
-    enum class Kind : uint8_t { Clear, Geometry, Copy };
+    enum class Kind : uint8_t { Clear, Geometry, Copy, FillRect };
     struct Command {
         Kind kind;
         SDL_BlendMode blend;
-        SDL_Color color;  // Clear
+        SDL_Color color;  // Clear, FillRect
         SDL_Texture* texture;
-        SDL_FRect destination;  // Copy
+        SDL_FRect destination;  // Copy, FillRect (whole pixels)
         uint32_t firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
     };
+    /// An opaque batch of two triangles that tile an axis-aligned rectangle, as the rect of
+    /// whole pixels the triangles would cover; false for anything else.
+    static bool AsOpaqueRect(SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
+                             const std::vector<int>& indices, SDL_FRect& rect);
+
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
