@@ -69,8 +69,10 @@ int main(int argc, char** argv) {
         if (!script.LoadFile(scriptPath, error)) return Usage(scriptPath + ": " + error);
     }
 
+    const Clock::time_point beforeBoot = Clock::now();
     engine::Engine engine;
     app::Bootstrap::Configure(engine, app::BootOptions{app::Display::Offscreen, 1280, 720, false});
+    const Clock::time_point booted = Clock::now();
     if (scene.empty() && !engine.BuildList().empty()) scene = engine.BuildList().front();
     if (!engine.LoadSceneNow(scene)) {
         std::cerr << "sitecrew_framebench: scene " << scene << " did not load\n";
@@ -78,9 +80,13 @@ int main(int argc, char** argv) {
     }
     const float dt = 1.0f / 60.0f;
     if (mode == "start") {
+        const Clock::time_point loaded = Clock::now();
         engine.Frame(dt);
-        const double ms = Ms(Clock::now() - g_mainStart);
-        std::printf("start %s: %.1f ms to the first drawn frame\n", scene.c_str(), ms);
+        const Clock::time_point drawn = Clock::now();
+        std::printf("start %s: %.1f ms to the first drawn frame (before main %.1f, boot %.1f, scene load %.1f, "
+                    "first frame %.1f)\n",
+                    scene.c_str(), Ms(drawn - g_mainStart), Ms(beforeBoot - g_mainStart), Ms(booted - beforeBoot),
+                    Ms(loaded - booted), Ms(drawn - loaded));
         return 0;
     }
     long frame = 0;

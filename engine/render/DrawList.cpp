@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/SoftwareTriangles.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -53,51 +55,88 @@ void DrawList::AddClear(SDL_Color color) {
     commands_.push_back(c);
 }
 
-bool DrawList::AsOpaqueRect(SDL_BlendMode blend, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx,
-                            SDL_FRect& rect) {
-    if (blend != SDL_BLENDMODE_NONE || v.size() != 4 || idx.size() != 6) return false;
-    for (const SDL_Vertex& p : v)
-        if (std::memcmp(&p.color, &v[0].color, sizeof p.color) != 0) return false;
-    // The software renderer places vertices on whole pixels by truncation before it fills.
+namespace {
+
+// SDL's software renderer reads two triangles that share a vertex pair as one rectangle when
+// the second holds its top-left and bottom-right corners and both others are right angles;
+// it then fills that rect (blending, which for an opaque colour writes the colour). This is
+// its test, on the two triangles of a batch; `rect` is what it would fill.
+bool SdlSeesRect(const std::vector<SDL_Vertex>& v, const int* prev, const int* cur, SDL_FRect& rect) {
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) shared += prev[j] == cur[0] || prev[j] == cur[1] || prev[j] == cur[2];
+    if (shared != 2) return false;
+    const auto X = [&](int k) { return v[static_cast<size_t>(k)].position.x; };
+    const auto Y = [&](int k) { return v[static_cast<size_t>(k)].position.y; };
+    const int k0 = cur[0], k1 = cur[1], k2 = cur[2];
+    int A, B;
+    if (X(k0) <= X(k1) && Y(k0) <= Y(k1)) A = X(k0) <= X(k2) && Y(k0) <= Y(k2) ? k0 : k2;
+    else A = X(k1) <= X(k2) && Y(k1) <= Y(k2) ? k1 : k2;
+    if (X(k0) >= X(k1) && Y(k0) >= Y(k1)) B = X(k0) >= X(k2) && Y(k0) >= Y(k2) ? k0 : k2;
+    else B = X(k1) >= X(k2) && Y(k1) >= Y(k2) ? k1 : k2;
+    const int C = k0 != A && k0 != B ? k0 : k1 != A && k1 != B ? k1 : k2;
+    const int C2 = prev[0] != A && prev[0] != B ? prev[0] : prev[1] != A && prev[1] != B ? prev[1] : prev[2];
+    const auto rightAngle = [&](int c) {
+        return (X(A) == X(c) && Y(B) == Y(c)) || (Y(A) == Y(c) && X(B) == X(c));
+    };
+    if (!rightAngle(C) || !rightAngle(C2)) return false;
+    rect = SDL_FRect{X(A), Y(A), X(B) - X(A), Y(B) - Y(A)};
+    return true;
+}
+
+// Triangles the software renderer does rasterise: it puts each vertex on a whole pixel by
+// truncation and fills the pixels whose centres lie inside, so two triangles tiling an
+// axis-aligned rectangle of whole pixels cover exactly that rectangle.
+bool TilesWholePixelRect(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, SDL_FRect& rect) {
     int xs[4], ys[4];
-    for (int i = 0; i < 4; ++i) {
-        xs[i] = static_cast<int>(v[static_cast<size_t>(i)].position.x);
-        ys[i] = static_cast<int>(v[static_cast<size_t>(i)].position.y);
+    for (size_t i = 0; i < 4; ++i) {
+        xs[i] = static_cast<int>(v[i].position.x);
+        ys[i] = static_cast<int>(v[i].position.y);
     }
     const int x0 = std::min({xs[0], xs[1], xs[2], xs[3]}), x1 = std::max({xs[0], xs[1], xs[2], xs[3]});
     const int y0 = std::min({ys[0], ys[1], ys[2], ys[3]}), y1 = std::max({ys[0], ys[1], ys[2], ys[3]});
     if (x0 == x1 || y0 == y1) return false;
-    // Every vertex a different corner of the rectangle.
     int corners = 0;
     for (int i = 0; i < 4; ++i) {
         if ((xs[i] != x0 && xs[i] != x1) || (ys[i] != y0 && ys[i] != y1)) return false;
         corners |= 1 << ((xs[i] == x1 ? 1 : 0) + (ys[i] == y1 ? 2 : 0));
     }
     if (corners != 0xF) return false;
-    // Two triangles, each of three different vertices, sharing exactly a diagonal.
+    // Two proper triangles sharing exactly one diagonal.
     int shared[2], count = 0;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 3; j < 6; ++j)
-            if (idx[static_cast<size_t>(i)] == idx[static_cast<size_t>(j)] && count < 2) shared[count++] = idx[static_cast<size_t>(i)];
-    for (int t = 0; t < 2; ++t) {
-        const int a = idx[static_cast<size_t>(3 * t)], b = idx[static_cast<size_t>(3 * t + 1)], c = idx[static_cast<size_t>(3 * t + 2)];
-        if (a == b || b == c || a == c || a < 0 || b < 0 || c < 0 || a > 3 || b > 3 || c > 3) return false;
-    }
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t j = 3; j < 6; ++j)
+            if (idx[i] == idx[j] && count < 2) shared[count++] = idx[i];
+    for (size_t t = 0; t < 2; ++t)
+        if (idx[3 * t] == idx[3 * t + 1] || idx[3 * t + 1] == idx[3 * t + 2] || idx[3 * t] == idx[3 * t + 2])
+            return false;
     if (count != 2 || xs[shared[0]] == xs[shared[1]] || ys[shared[0]] == ys[shared[1]]) return false;
-    // Split along the other diagonal, SDL's triangles leave a seam pattern of their own along
-    // it; only the top-right to bottom-left split covers exactly the rect's whole pixels.
-    const bool topRightToBottomLeft = (xs[shared[0]] == x1) == (ys[shared[0]] == y0);
-    if (!topRightToBottomLeft) return false;
     rect = SDL_FRect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
                      static_cast<float>(y1 - y0)};
     return true;
 }
 
+}  // namespace
+
+DrawList::RectFill DrawList::AsOpaqueRect(SDL_BlendMode blend, const std::vector<SDL_Vertex>& v,
+                                          const std::vector<int>& idx, SDL_FRect& rect) {
+    if (blend != SDL_BLENDMODE_NONE || v.size() != 4 || idx.size() != 6) return RectFill::No;
+    for (int k : idx)
+        if (k < 0 || k > 3) return RectFill::No;
+    for (const SDL_Vertex& p : v)
+        if (std::memcmp(&p.color, &v[0].color, sizeof p.color) != 0) return RectFill::No;
+    if (SdlSeesRect(v, idx.data(), idx.data() + 3, rect))
+        return rect.w != 0.0f && rect.h != 0.0f ? RectFill::Yes : RectFill::Nothing;
+    return TilesWholePixelRect(v, idx, rect) ? RectFill::Yes : RectFill::No;
+}
+
 void DrawList::AddGeometry(SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
                            const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
-    if (SDL_FRect rect; AsOpaqueRect(blend, vertices, indices, rect)) {
-        // A plain fill of whole pixels instead of two triangles tested pixel by pixel.
+    SDL_FRect rect;
+    const RectFill fill = AsOpaqueRect(blend, vertices, indices, rect);
+    if (fill == RectFill::Nothing) return;
+    if (fill == RectFill::Yes) {
+        // A plain fill of the same pixels instead of a per-pixel blend or triangle test.
         Command c{};
         c.kind = Kind::FillRect;
         c.color = vertices[0].color;
@@ -125,9 +164,21 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_FRect& destination) {
     commands_.push_back(c);
 }
 
-void DrawList::Execute(SDL_Renderer* renderer) const {
+void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* target) const {
     if (!renderer) return;
+    const bool direct = SoftwareTriangles::Supports(target);
+    bool queued = false;  // the renderer holds commands not yet carried out
     for (const Command& c : commands_) {
+        if (c.kind == Kind::Geometry && c.blend == SDL_BLENDMODE_NONE && direct) {
+            // Straight into the picture: what came before must be there first.
+            if (queued) SDL_RenderFlush(renderer);
+            queued = false;
+            SoftwareTriangles::Fill(target, vertices_.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+                                    indices_.data() + c.firstIndex, static_cast<int>(c.indexCount),
+                                    vertices_[c.firstVertex].color);
+            continue;
+        }
+        queued = true;
         switch (c.kind) {
             case Kind::Clear:
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -22,8 +22,10 @@ public:
     void AddGeometry(SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     void AddCopy(SDL_Texture* texture, const SDL_FRect& destination);
 
-    /// Carries the commands out on the renderer.
-    void Execute(SDL_Renderer* renderer) const;
+    /// Carries the commands out on the renderer. `target`, when given, is the picture a
+    /// software renderer draws into: opaque triangles then go straight into it (the same
+    /// pixels, see SoftwareTriangles).
+    void Execute(SDL_Renderer* renderer, SDL_Surface* target = nullptr) const;
 
 private:
     enum class Kind : uint8_t { Clear, Geometry, Copy, FillRect };
@@ -35,10 +37,11 @@ private:
         SDL_FRect destination;  // Copy, FillRect (whole pixels)
         uint32_t firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
     };
-    /// An opaque batch of two triangles that tile an axis-aligned rectangle, as the rect of
-    /// whole pixels the triangles would cover; false for anything else.
-    static bool AsOpaqueRect(SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
-                             const std::vector<int>& indices, SDL_FRect& rect);
+    /// Whether an opaque batch of two triangles covers exactly the pixels of a rect fill
+    /// (`rect`, as SDL_RenderFillRectF takes it), or nothing at all.
+    enum class RectFill { No, Yes, Nothing };
+    static RectFill AsOpaqueRect(SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
+                                 const std::vector<int>& indices, SDL_FRect& rect);
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;

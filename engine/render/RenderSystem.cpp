@@ -98,7 +98,7 @@ void RenderSystem::Draw() {
     for (ScreenLayer* layer : layers) layer->Draw(painter, size);
     const DrawList& shown = frames_[1 - current_];
     if (surface_ && shownValid_ && frame == shown) return;
-    frame.Execute(renderer_);
+    frame.Execute(renderer_, surface_);
     ++framesDrawn_;
     if (surface_) SDL_RenderFlush(renderer_);
     shownValid_ = surface_ != nullptr;

@@ -18,8 +18,9 @@ constexpr int kMaxPixelSize = 512;
 
 int TtfStyle(const TextStyle& s) { return (s.bold ? TTF_STYLE_BOLD : 0) | (s.italic ? TTF_STYLE_ITALIC : 0); }
 
-/// The fontconfig match for a CJK UI family; logs when the match cannot show Chinese.
-std::optional<std::pair<std::string, int>> FindCjkFont() {
+/// The fontconfig match for a CJK UI family; `warning` says when the match cannot show
+/// Chinese. Runs on a worker thread (LookUpInBackground), so it logs nothing itself.
+std::optional<std::pair<std::string, int>> FindCjkFont(std::string& warning) {
     if (!FcInit()) return std::nullopt;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei:lang=zh-cn"));
     if (!pattern) return std::nullopt;
@@ -37,8 +38,8 @@ std::optional<std::pair<std::string, int>> FindCjkFont() {
         found.emplace(reinterpret_cast<const char*>(file), index);
         FcCharSet* chars = nullptr;
         if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && !FcCharSetHasChar(chars, 0x4E2D))
-            Log::Write("UI font: fontconfig found no Chinese font (best match " + found->first +
-                       "); Chinese text will show as boxes");
+            warning = "UI font: fontconfig found no Chinese font (best match " + found->first +
+                      "); Chinese text will show as boxes";
     }
     FcPatternDestroy(match);
     return found;
@@ -88,9 +89,24 @@ void FontLibrary::Select(std::optional<std::string> file) {
         if (TryFile(env, 0)) return;
         Log::Write(std::string("UI font: SITECREW_FONT=\"") + env + "\" cannot be opened; asking fontconfig");
     }
-    if (const auto found = FindCjkFont(); found && TryFile(found->first, found->second)) return;
+    if (!lookUp_.valid()) LookUpInBackground();
+    const FontMatch match = lookUp_.get();
+    lookUp_ = {};
+    if (!match.warning.empty()) Log::Write(match.warning);
+    if (match.file && TryFile(match.file->first, match.file->second)) return;
     Log::Write("UI font: no font found (fontconfig has no match for \"WenQuanYi Micro Hei\"; install "
                "fonts-wqy-microhei or set SITECREW_FONT); text is measured by estimate and not drawn");
+}
+
+void FontLibrary::LookUpInBackground() {
+    if (lookUp_.valid() || selected_) return;
+    // Starting fontconfig reads its whole configuration and font cache: done off the main
+    // thread while a scene loads; the first text that needs the font waits for what is left.
+    lookUp_ = std::async(std::launch::async, [] {
+        FontMatch m;
+        m.file = FindCjkFont(m.warning);
+        return m;
+    });
 }
 
 void FontLibrary::EnsureSelected() {
