@@ -89,7 +89,7 @@ void FontLibrary::Select(std::optional<std::string> file) {
         if (TryFile(env, 0)) return;
         Log::Write(std::string("UI font: SITECREW_FONT=\"") + env + "\" cannot be opened; asking fontconfig");
     }
-    if (!lookUp_.valid()) LookUpInBackground();
+    StartLookUp();
     const FontMatch match = lookUp_.get();
     lookUp_ = {};
     if (!match.warning.empty()) Log::Write(match.warning);
@@ -99,7 +99,11 @@ void FontLibrary::Select(std::optional<std::string> file) {
 }
 
 void FontLibrary::LookUpInBackground() {
-    if (lookUp_.valid() || selected_) return;
+    if (!selected_) StartLookUp();
+}
+
+void FontLibrary::StartLookUp() {
+    if (lookUp_.valid()) return;
     // Starting fontconfig reads its whole configuration and font cache: done off the main
     // thread while a scene loads; the first text that needs the font waits for what is left.
     lookUp_ = std::async(std::launch::async, [] {

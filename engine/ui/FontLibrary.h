@@ -44,6 +44,7 @@ public:
 private:
     FontLibrary() = default;
     void EnsureSelected();
+    void StartLookUp();
     bool TryFile(const std::string& path, int index);
     void CloseAll();
 
