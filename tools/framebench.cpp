@@ -1,9 +1,10 @@
 // Times what a player waits for: rendered frames and the cold start.
 //
-//   sitecrew_framebench frame --scene NAME [--warmup N] [--frames M] [--script FILE]
+//   sitecrew_framebench frame --scene NAME [--warmup N] [--frames M] [--script FILE] [--redraw]
 //       plays N frames (1/60 s each, the script's input fed as in a replay), then times M more
 //       whole frames (logic and drawing) with SDL's software renderer at 1280 x 720 and prints
-//       their median, 90th percentile and mean in milliseconds.
+//       their median, 90th percentile and mean in milliseconds. --redraw draws every frame in
+//       full, as if the screen had changed (an unchanged frame is otherwise not drawn again).
 //   sitecrew_framebench start [--scene NAME]
 //       from the start of main() to the first drawn frame of the first scene of the build
 //       list (the main menu) or of NAME, in milliseconds; run it as a fresh process.
@@ -32,7 +33,7 @@ const Clock::time_point g_mainStart = Clock::now();  // as close to process star
 
 int Usage(const std::string& why) {
     std::cerr << "sitecrew_framebench: " << why << "\n"
-              << "usage: sitecrew_framebench frame --scene NAME [--warmup N] [--frames M] [--script FILE]\n"
+              << "usage: sitecrew_framebench frame --scene NAME [--warmup N] [--frames M] [--script FILE] [--redraw]\n"
                  "       sitecrew_framebench start [--scene NAME]\n";
     return 2;
 }
@@ -46,8 +47,13 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     std::string scene, scriptPath;
     long warmup = 120, frames = 300;
+    bool redraw = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--redraw") {
+            redraw = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("missing value for " + arg);
         const std::string value = argv[++i];
         if (arg == "--scene") scene = value;
@@ -98,6 +104,8 @@ int main(int argc, char** argv) {
     times.reserve(static_cast<size_t>(frames));
     for (long i = 0; i < frames; ++i, ++frame) {
         script.Feed(frame, engine.GetInput());
+        if (redraw)
+            if (auto* render = engine.GetSystem<engine::RenderSystem>()) render->Invalidate();
         const auto t0 = Clock::now();
         engine.Frame(dt);
         times.push_back(Ms(Clock::now() - t0));
@@ -107,7 +115,7 @@ int main(int argc, char** argv) {
     const double median = sorted[sorted.size() / 2];
     const double p90 = sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)];
     const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    std::printf("frame %s: median %.3f ms, p90 %.3f ms, mean %.3f ms over %ld frames after %ld\n", scene.c_str(),
-                median, p90, mean, frames, warmup);
+    std::printf("frame %s: median %.3f ms, p90 %.3f ms, mean %.3f ms over %ld frames after %ld%s\n", scene.c_str(),
+                median, p90, mean, frames, warmup, redraw ? ", each drawn in full" : "");
     return 0;
 }

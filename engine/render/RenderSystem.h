@@ -47,6 +47,8 @@ public:
     /// Draws the frame now (EndFrame does this every frame). The frame is recorded first; when
     /// it is the picture the offscreen target already holds, nothing is drawn again.
     void Draw();
+    /// Forgets what the target holds: the next Draw draws in full, changed or not.
+    void Invalidate() { shownValid_ = false; }
     /// How many frames were actually drawn (not found unchanged), since this system was made.
     int64_t FramesDrawn() const { return framesDrawn_; }
     void EndFrame() override;

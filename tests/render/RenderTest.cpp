@@ -211,6 +211,9 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgain) {
     Draw();
     EXPECT_EQ(render.FramesDrawn(), drawn + 3) << "a new target starts empty";
     EXPECT_TRUE(Near(At({0, 0}), kSky));
+    render.Invalidate();
+    Draw();
+    EXPECT_EQ(render.FramesDrawn(), drawn + 4) << "drawn in full when asked";
 }
 
 TEST(SoftwareTrianglesTest, SetExactlyThePixelsSdlSets) {
