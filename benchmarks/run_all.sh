@@ -53,6 +53,9 @@ for s in 1-1 1-2 1-3 1-9 1-12 MenuMain MenuWorlds MenuLevels MenuForAd MenuWorld
     full=$(frame_ms "$s" --redraw 2>/dev/null || frame_ms "$s")
     echo "| $s | ≤ 4 | $(frame_ms "$s") | $full |"
 done
+# A menu that changes every frame: a finger presses BtnLevel1 and slides off it, over and over.
+{ echo "format 1"; for f in $(seq 120 2 440); do echo "$f down 0 @BtnLevel1"; echo "$((f + 1)) up 0 5 5"; done; } > "$out/press.txt"
+echo "| MenuWorld1, BtnLevel1 pressed and let go every other frame | ≤ 4 | $(frame_ms MenuWorld1 --script "$out/press.txt") | |"
 echo
 
 for i in $(seq 11); do "$build/tools/sitecrew_framebench" start | sed 's/.*: \([0-9.]*\) ms to.*/\1/'; done > "$out/start.txt"

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -46,6 +47,70 @@ bool DrawList::operator==(const DrawList& o) const {
     // Bit for bit: the same floats rasterise to the same pixels.
     return std::memcmp(vertices_.data(), o.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0 &&
            indices_ == o.indices_;
+}
+
+bool DrawList::SameCommand(const DrawList& o, size_t i) const {
+    const Command& a = commands_[i];
+    const Command& b = o.commands_[i];
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case Kind::Clear:
+            return std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+        case Kind::Geometry:
+            return a.blend == b.blend && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+                   std::memcmp(vertices_.data() + a.firstVertex, o.vertices_.data() + b.firstVertex,
+                               a.vertexCount * sizeof(SDL_Vertex)) == 0 &&
+                   std::equal(indices_.begin() + a.firstIndex, indices_.begin() + a.firstIndex + a.indexCount,
+                              o.indices_.begin() + b.firstIndex);
+        case Kind::Copy:
+            return a.texture == b.texture && std::memcmp(&a.destination, &b.destination, sizeof a.destination) == 0;
+        case Kind::FillRect:
+            return std::memcmp(&a.color, &b.color, sizeof a.color) == 0 &&
+                   std::memcmp(&a.destination, &b.destination, sizeof a.destination) == 0;
+    }
+    return false;
+}
+
+SDL_Rect DrawList::Bounds(size_t i, const SDL_Rect& whole) const {
+    const Command& c = commands_[i];
+    float x0, y0, x1, y1;
+    switch (c.kind) {
+        case Kind::Clear:
+            return whole;
+        case Kind::Geometry:
+            x0 = x1 = vertices_[c.firstVertex].position.x;
+            y0 = y1 = vertices_[c.firstVertex].position.y;
+            for (uint32_t k = 1; k < c.vertexCount; ++k) {
+                const SDL_FPoint& p = vertices_[c.firstVertex + k].position;
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+            break;
+        default:
+            x0 = c.destination.x, y0 = c.destination.y;
+            x1 = x0 + std::max(c.destination.w, 1.0f), y1 = y0 + std::max(c.destination.h, 1.0f);
+            break;
+    }
+    // Whole pixels with a pixel to spare on every side (truncation, minimum sizes).
+    const auto lo = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
+    const auto hi = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 2; };
+    const SDL_Rect box{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+    SDL_Rect clipped;
+    return SDL_IntersectRect(&box, &whole, &clipped) ? clipped : SDL_Rect{0, 0, 0, 0};
+}
+
+SDL_Rect DrawList::ChangedArea(const DrawList& shown, const SDL_Rect& whole) const {
+    if (commands_.size() != shown.commands_.size()) return whole;
+    SDL_Rect area{0, 0, 0, 0};
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (SameCommand(shown, i)) continue;
+        // What was drawn there before goes, and what is drawn now comes.
+        for (const SDL_Rect r : {Bounds(i, whole), shown.Bounds(i, whole)}) {
+            if (SDL_RectEmpty(&r)) continue;
+            if (SDL_RectEmpty(&area)) area = r;
+            else SDL_UnionRect(&area, &r, &area);
+        }
+    }
+    return area;
 }
 
 void DrawList::AddClear(SDL_Color color) {
@@ -164,16 +229,20 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_FRect& destination) {
     commands_.push_back(c);
 }
 
-void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* target) const {
+void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect* only) const {
     if (!renderer) return;
     const bool direct = SoftwareTriangles::Supports(target);
+    SDL_Rect whole{0, 0, 0, 0};
+    if (target) whole = SDL_Rect{0, 0, target->w, target->h};
+    const SDL_Rect clip = only ? *only : whole;
+    if (only) SDL_RenderSetClipRect(renderer, only);
     bool queued = false;  // the renderer holds commands not yet carried out
     for (const Command& c : commands_) {
         if (c.kind == Kind::Geometry && c.blend == SDL_BLENDMODE_NONE && direct) {
             // Straight into the picture: what came before must be there first.
             if (queued) SDL_RenderFlush(renderer);
             queued = false;
-            SoftwareTriangles::Fill(target, vertices_.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+            SoftwareTriangles::Fill(target, clip, vertices_.data() + c.firstVertex, static_cast<int>(c.vertexCount),
                                     indices_.data() + c.firstIndex, static_cast<int>(c.indexCount),
                                     vertices_[c.firstVertex].color);
             continue;
@@ -183,7 +252,14 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* target) const {
             case Kind::Clear:
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-                SDL_RenderClear(renderer);
+                if (only) {
+                    // A clear ignores the clip: fill just the area instead.
+                    const SDL_FRect area{static_cast<float>(only->x), static_cast<float>(only->y),
+                                         static_cast<float>(only->w), static_cast<float>(only->h)};
+                    SDL_RenderFillRectF(renderer, &area);
+                } else {
+                    SDL_RenderClear(renderer);
+                }
                 break;
             case Kind::Geometry:
                 SDL_SetRenderDrawBlendMode(renderer, c.blend);
@@ -200,6 +276,7 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* target) const {
                 break;
         }
     }
+    if (only) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace engine

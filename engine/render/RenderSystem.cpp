@@ -97,8 +97,16 @@ void RenderSystem::Draw() {
                      [](const ScreenLayer* a, const ScreenLayer* b) { return a->DrawOrder() < b->DrawOrder(); });
     for (ScreenLayer* layer : layers) layer->Draw(painter, size);
     const DrawList& shown = frames_[1 - current_];
-    if (surface_ && shownValid_ && frame == shown) return;
-    frame.Execute(renderer_, surface_);
+    if (surface_ && shownValid_) {
+        // Only what changed is drawn again; an unchanged frame not at all.
+        const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+        const SDL_Rect changed = frame.ChangedArea(shown, whole);
+        if (SDL_RectEmpty(&changed)) return;
+        const bool part = !SDL_RectEquals(&changed, &whole);
+        frame.Execute(renderer_, surface_, part ? &changed : nullptr);
+    } else {
+        frame.Execute(renderer_, surface_);
+    }
     ++framesDrawn_;
     if (surface_) SDL_RenderFlush(renderer_);
     shownValid_ = surface_ != nullptr;

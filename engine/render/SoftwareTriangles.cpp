@@ -31,7 +31,7 @@ Point ToFixed(const SDL_Vertex& v) {
     return {static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2};
 }
 
-void FillTriangle(SDL_Surface* s, Point d0, Point d1, Point d2, Uint32 pixel) {
+void FillTriangle(SDL_Surface* s, const SDL_Rect& clip, Point d0, Point d1, Point d2, Uint32 pixel) {
     int64_t area = Cross(d0, d1, d2.x, d2.y);
     if (area == 0) return;
     const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
@@ -39,8 +39,8 @@ void FillTriangle(SDL_Surface* s, Point d0, Point d1, Point d2, Uint32 pixel) {
     // SDL's bounding rect: the minimum shifted back (rounding down), the size shifted back.
     SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
     const SDL_Rect whole{0, 0, s->w, s->h};
-    SDL_Rect r;
-    if (!SDL_IntersectRect(&box, &whole, &r)) return;
+    SDL_Rect inPicture, r;
+    if (!SDL_IntersectRect(&box, &whole, &inPicture) || !SDL_IntersectRect(&inPicture, &clip, &r)) return;
     const bool clockwise = area > 0;
     const int64_t sign = clockwise ? 1 : -1;
     // Edge functions w0 (d1 d2), w1 (d2 d0), w2 (d0 d1): their steps per pixel in x and y.
@@ -90,23 +90,31 @@ bool SeenAsRect(const SDL_Vertex* v, const int* prev, const int* cur, SDL_FRect&
     return true;
 }
 
-void FillAsRect(SDL_Surface* s, const SDL_FRect& f, Uint32 pixel) {
+void FillAsRect(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect& f, Uint32 pixel) {
     if (f.w == 0.0f || f.h == 0.0f) return;  // SDL skips an empty one
     // The software renderer's rect: truncated corner, truncated size of at least one pixel.
-    SDL_Rect r{static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
-               std::max(static_cast<int>(f.h), 1)};
-    SDL_FillRect(s, &r, pixel);
+    const SDL_Rect r{static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
+                     std::max(static_cast<int>(f.h), 1)};
+    SDL_Rect inClip;
+    if (!SDL_IntersectRect(&r, &clip, &inClip)) return;
+    // SDL_FillRect would clip to the picture's own clip rect, which the renderer owns.
+    const SDL_Rect whole{0, 0, s->w, s->h};
+    SDL_Rect target;
+    if (!SDL_IntersectRect(&inClip, &whole, &target)) return;
+    for (int y = target.y; y < target.y + target.h; ++y) {
+        auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        std::fill(line + target.x, line + target.x + target.w, pixel);
+    }
 }
 
 }  // namespace
 
 bool SoftwareTriangles::Supports(const SDL_Surface* target) {
-    return target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && target->clip_rect.x == 0 &&
-           target->clip_rect.y == 0 && target->clip_rect.w == target->w && target->clip_rect.h == target->h;
+    return target && target->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-void SoftwareTriangles::Fill(SDL_Surface* target, const SDL_Vertex* v, int vertexCount, const int* indices,
-                             int indexCount, SDL_Color color) {
+void SoftwareTriangles::Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, int vertexCount,
+                             const int* indices, int indexCount, SDL_Color color) {
     const Uint32 pixel = SDL_MapRGBA(target->format, color.r, color.g, color.b, color.a);
     for (int i = 0; i < indexCount; ++i)
         if (indices[i] < 0 || indices[i] >= vertexCount) return;  // SDL refuses the whole batch
@@ -119,14 +127,14 @@ void SoftwareTriangles::Fill(SDL_Surface* target, const SDL_Vertex* v, int verte
             continue;
         }
         if (SDL_FRect rect; SeenAsRect(v, prev, cur, rect)) {
-            FillAsRect(target, rect, pixel);
+            FillAsRect(target, clip, rect, pixel);
             prev = nullptr;
             continue;
         }
-        FillTriangle(target, ToFixed(v[prev[0]]), ToFixed(v[prev[1]]), ToFixed(v[prev[2]]), pixel);
+        FillTriangle(target, clip, ToFixed(v[prev[0]]), ToFixed(v[prev[1]]), ToFixed(v[prev[2]]), pixel);
         prev = cur;
     }
-    if (prev) FillTriangle(target, ToFixed(v[prev[0]]), ToFixed(v[prev[1]]), ToFixed(v[prev[2]]), pixel);
+    if (prev) FillTriangle(target, clip, ToFixed(v[prev[0]]), ToFixed(v[prev[1]]), ToFixed(v[prev[2]]), pixel);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 

@@ -14,9 +14,10 @@ class SoftwareTriangles {
 public:
     /// Whether Fill can stand in for SDL on this picture.
     static bool Supports(const SDL_Surface* target);
-    /// The batch `indices` (triples into `vertices`), all of `color`, onto `target`.
-    static void Fill(SDL_Surface* target, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                     int indexCount, SDL_Color color);
+    /// The batch `indices` (triples into `vertices`), all of `color`, onto `target`, only
+    /// inside `clip` (as SDL with that clip rect set).
+    static void Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount, SDL_Color color);
 };
 
 }  // namespace engine

@@ -266,7 +266,7 @@ TEST(SoftwareTrianglesTest, SetExactlyThePixelsSdlSets) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
         SDL_RenderFlush(renderer);
-        SoftwareTriangles::Fill(byUs, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), color);
+        SoftwareTriangles::Fill(byUs, SDL_Rect{0, 0, w, h}, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), color);
         for (int y = 0; y < h; ++y)
             mismatches += std::memcmp(static_cast<Uint8*>(bySdl->pixels) + y * bySdl->pitch,
                                       static_cast<Uint8*>(byUs->pixels) + y * byUs->pitch, static_cast<size_t>(w) * 4) != 0;
@@ -275,6 +275,36 @@ TEST(SoftwareTrianglesTest, SetExactlyThePixelsSdlSets) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(bySdl);
     SDL_FreeSurface(byUs);
+}
+
+TEST_F(RenderTest, APartChangedIsDrawnAgainToTheSamePixelsAsAWholeFrame) {
+    Sprite("Square", {-2, 0}, kRed, {3, 3});
+    SpriteRenderer* changing = Sprite("Square", {1, 0.5f}, Color(0, 1, 0, 0.5f), {2.5f, 1.5f});
+    SpriteRenderer* moving = Sprite("Bar", {3, -3}, Color(1, 0, 0, 0.7f));
+    Sprite("Square", {2, 2}, Color(1, 1, 0, 0.4f), {1.5f, 1.5f});  // over the others
+    Draw();
+    const auto picture = [&] {
+        std::vector<Color> pixels;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) pixels.push_back(*render.ReadPixel(x, y));
+        return pixels;
+    };
+    const auto same = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i].r == b[i].r && a[i].g == b[i].g && a[i].b == b[i].b && a[i].a == b[i].a)) return false;
+        return true;
+    };
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        const float k = static_cast<float>(step / 2);
+        if (step % 2) changing->color = Color(0.1f * k, 1, 0, 0.3f + 0.2f * k);
+        else moving->transform().SetPosition({3.0f + 0.37f * k, -3.0f + 2.61f * k});  // off its old place
+        Draw();  // only the changed part
+        const std::vector<Color> part = picture();
+        render.Invalidate();
+        Draw();  // everything
+        EXPECT_TRUE(same(part, picture()));
+    }
 }
 
 TEST_F(RenderTest, FlipMirrorsAboutTheObjectsAxes) {
