@@ -44,8 +44,9 @@ public:
     void AddScreenLayer(ScreenLayer* layer);
     void RemoveScreenLayer(ScreenLayer* layer);
 
-    /// Draws the frame now (EndFrame does this every frame). The frame is recorded first; when
-    /// it is the picture the offscreen target already holds, nothing is drawn again.
+    /// Draws the frame now (EndFrame does this every frame). The frame is recorded first; into
+    /// an offscreen picture only the part where it differs from the frame the picture holds is
+    /// drawn (nothing when it is the same). A window's renderer draws every frame in full.
     void Draw();
     /// Forgets what the target holds: the next Draw draws in full, changed or not.
     void Invalidate() { shownValid_ = false; }
