@@ -126,14 +126,14 @@ void Engine::Frame(float unscaledDt) {
     RunPendingStarts();
     for (int i = 0; i < steps; ++i) {
         time_.BeginFixedStep();
-        ForEachActive([](Component& c) { c.FixedUpdate(); });
+        ForEachActive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(Time::kFixedDeltaTime);
         time_.EndFixedStep();
         RunPendingStarts();
     }
-    ForEachActive([](Component& c) { c.Update(); });
+    ForEachActive(Component::kUpdate, [](Component& c) { c.Update(); });
     sequences_.Resume(time_.Now(), time_.FrameCount());
-    ForEachActive([](Component& c) { c.LateUpdate(); });
+    ForEachActive(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     FlushDestroyed();
     for (auto& s : systems_) s->EndFrame();
     CarryOutLoads();

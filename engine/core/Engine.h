@@ -89,6 +89,12 @@ private:
         persistent_->ForEachActiveComponent(fn);
         active_->ForEachActiveComponent(fn);
     }
+    /// Only the components that override the hook.
+    template <class F>
+    void ForEachActive(Component::Hook hook, F&& fn) const {
+        persistent_->ForEachActiveComponent(hook, fn);
+        active_->ForEachActiveComponent(hook, fn);
+    }
     void RunPendingStarts();
     void DeliverMessages();
     void CarryOutLoads();

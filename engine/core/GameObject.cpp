@@ -10,16 +10,17 @@
 namespace engine {
 
 namespace {
-uint64_t NextComponentsVersion() {
-    static uint64_t last = 0;
-    return ++last;
-}
+uint64_t g_lastComponentsVersion = 0;
+
+uint64_t NextComponentsVersion() { return ++g_lastComponentsVersion; }
 
 uint64_t NextSerial() {
     static uint64_t last = 0;
     return ++last;
 }
 }  // namespace
+
+uint64_t GameObject::LatestComponentsVersion() { return g_lastComponentsVersion; }
 
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), componentsVersion_(NextComponentsVersion()), serial_(NextSerial()), name_(std::move(name)) {
@@ -75,8 +76,15 @@ void GameObject::PropagateActivation() {
         if (child->activeSelf_) child->PropagateActivation();
 }
 
+void GameObject::AnnounceChange() {
+    if (changeAnnounced_) return;
+    changeAnnounced_ = true;
+    scene_->changed_.push_back(this);
+}
+
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+    AnnounceChange();
     const Vec2 worldPos = transform.Position();
     const float worldRot = transform.Rotation();
     const bool wasActive = ActiveInHierarchy();
