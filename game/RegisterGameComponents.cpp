@@ -4,6 +4,7 @@
 #include "game/framework/RegisterFrameworkComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/menus/RegisterMenusComponents.h"
+#include "game/publisher/PublisherReceivers.h"
 #include "game/vehicles/RegisterVehiclesComponents.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     RegisterVehiclesComponents();
     RegisterControlsComponents();
     RegisterMenusComponents();
+    PublisherReceivers::Declare();
 }
 
 }  // namespace game

@@ -120,19 +120,15 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return raw;
 }
 
-bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
-    bool found = false;
+std::vector<std::pair<Component*, const MethodInfo*>> GameObject::MethodReceivers(const std::string& method) const {
+    std::vector<std::pair<Component*, const MethodInfo*>> receivers;
     // As with button bindings, a disabled component still receives; an inactive object does not.
-    if (!ActiveInHierarchy() || destroyed_) return false;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
+    if (!ActiveInHierarchy() || destroyed_) return receivers;
+    for (const auto& c : components_) {
         if (!c->type_ || c->destroyed_) continue;
-        if (const MethodInfo* m = c->type_->FindMethod(method)) {
-            found = true;
-            m->invoke(*c, arg);
-        }
+        if (const MethodInfo* m = c->type_->FindMethod(method)) receivers.emplace_back(c.get(), m);
     }
-    return found;
+    return receivers;
 }
 
 void GameObject::Destroy(GameObject& object) { object.scene_->MarkForDestroy(object); }

@@ -12,6 +12,7 @@ namespace engine {
 
 class Scene;
 struct MethodArg;
+struct MethodInfo;
 
 /// A scene object: a name, active state, tag, layer, a place in the hierarchy, a transform
 /// and its components. Owned by its scene; create and copy through Scene, destroy with Destroy.
@@ -105,9 +106,9 @@ public:
     /// Never the same for two objects of one process, even when one reuses the other's memory.
     uint64_t Serial() const { return serial_; }
 
-    /// Calls the named registered method on every active, enabled component that has it.
-    /// Returns false when none had it.
-    bool SendMessage(const std::string& method, const MethodArg& arg);
+    /// The components with the named registered method, each with it (a disabled component
+    /// too); none while the object is inactive or destroyed.
+    std::vector<std::pair<Component*, const MethodInfo*>> MethodReceivers(const std::string& method) const;
 
     /// Destroys the object (and its subtree) at the end of the frame.
     static void Destroy(GameObject& object);

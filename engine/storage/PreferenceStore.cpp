@@ -1,6 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -233,9 +234,10 @@ void PreferenceStore::Load() {
 }
 
 bool PreferenceStore::Parse(const std::string& text, std::map<std::string, Value>& out, std::string& why) {
-    const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string error;
+    const json doc = JsonText::Parse(text, error);
     if (doc.is_discarded()) {
-        why = text.empty() ? "it is empty" : "it is not valid JSON";
+        why = text.empty() ? "it is empty" : "it is " + error;
         return false;
     }
     if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_number_integer() ||
