@@ -74,7 +74,9 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             } else if (w.size() == 5) {
                 if (!ParseCoord(w[3], e.pointer.position.x) || !ParseCoord(w[4], e.pointer.position.y))
                     return fail("bad coordinates");
-            } else if (!(w.size() == 3 && e.pointer.type == PointerEvent::Type::Up)) {
+            } else if (w.size() == 3 && e.pointer.type == PointerEvent::Type::Up) {
+                e.pointer.atLastPosition = true;
+            } else {
                 return fail("expected @<widget> or <x> <y>");
             }
         }

@@ -21,6 +21,11 @@ int TtfStyle(const TextStyle& s) { return (s.bold ? TTF_STYLE_BOLD : 0) | (s.ita
 /// The fontconfig match for a CJK UI family; logs when the match cannot show Chinese.
 std::optional<std::pair<std::string, int>> FindCjkFont() {
     if (!FcInit()) return std::nullopt;
+    // Only the file name is kept: fontconfig is released at once, so that no leak check has to
+    // make an exception for it.
+    struct Release {
+        ~Release() { FcFini(); }
+    } release;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei:lang=zh-cn"));
     if (!pattern) return std::nullopt;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
