@@ -36,6 +36,8 @@ public:
     /// Parses the text; on an error returns false with "line N: why" in `error`.
     bool Parse(const std::string& text, std::string& error);
     bool LoadFile(const std::string& path, std::string& error);
+    /// The script as text in the format above; parsing it gives the same events.
+    std::string ToText() const;
 
     /// Queues the events of `frame` into `input`, scaling reference points to its screen.
     void Feed(int64_t frame, Input& input) const;
