@@ -15,7 +15,7 @@ namespace engine {
 ///     <frame> down <finger> @<widget>   finger goes down on the centre of a named widget
 ///     <frame> down <finger> <x> <y>     ... or at a point, in 1280 x 720 reference pixels
 ///     <frame> move <finger> <x> <y> | @<widget>
-///     <frame> up <finger> [<x> <y> | @<widget>]
+///     <frame> up <finger> [<x> <y> | @<widget>]   without a place: where the finger last was
 ///     <frame> key <name> down|up        key names as Input uses them ("a", "d", "left")
 ///
 /// Frame numbers count from 0, the first frame played; an event takes effect at the start of
