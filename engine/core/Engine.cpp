@@ -108,19 +108,17 @@ void Engine::DeliverMessages() {
     batch.swap(messages_);
     for (const Message& m : batch) {
         const std::string name = m.objectName + "." + m.method;
-        std::vector<std::pair<Component*, const MethodInfo*>> receivers;
-        if (GameObject* target = Find(m.objectName)) receivers = target->MethodReceivers(m.method);
-        if (receivers.empty()) Log::Write("Message " + name + " had no receiver");
-        for (const auto& [component, method] : receivers) {
-            const std::optional<MethodArg> arg = HostArgument(*method, m.value);
-            if (!arg) {
+        auto receive = [&](Component& component, const MethodInfo& method) {
+            const std::optional<MethodArg> arg = HostArgument(method, m.value);
+            if (!arg)
                 Log::Write("Message " + name + " refused: \"" + m.value.substr(0, 40) + "\" is not a whole number");
-            } else if (!HostReceivers::Admits(m.objectName, *component->Type(), m.method)) {
+            else if (!HostReceivers::Admits(m.objectName, *component.Type(), m.method))
                 Log::Write("Message " + name + " refused: not a receiver the game offers its host");
-            } else {
-                method->invoke(*component, *arg);
-            }
-        }
+            else
+                method.invoke(component, *arg);
+        };
+        GameObject* target = Find(m.objectName);
+        if (!target || !target->VisitReceivers(m.method, receive)) Log::Write("Message " + name + " had no receiver");
     }
 }
 

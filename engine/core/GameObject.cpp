@@ -120,15 +120,20 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return raw;
 }
 
-std::vector<std::pair<Component*, const MethodInfo*>> GameObject::MethodReceivers(const std::string& method) const {
-    std::vector<std::pair<Component*, const MethodInfo*>> receivers;
+bool GameObject::VisitReceivers(const std::string& method,
+                                const std::function<void(Component&, const MethodInfo&)>& receive) {
+    bool found = false;
     // As with button bindings, a disabled component still receives; an inactive object does not.
-    if (!ActiveInHierarchy() || destroyed_) return receivers;
-    for (const auto& c : components_) {
+    if (!ActiveInHierarchy() || destroyed_) return false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
         if (!c->type_ || c->destroyed_) continue;
-        if (const MethodInfo* m = c->type_->FindMethod(method)) receivers.emplace_back(c.get(), m);
+        if (const MethodInfo* m = c->type_->FindMethod(method)) {
+            found = true;
+            receive(*c, *m);
+        }
     }
-    return receivers;
+    return found;
 }
 
 void GameObject::Destroy(GameObject& object) { object.scene_->MarkForDestroy(object); }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 namespace engine {
 
 class Scene;
-struct MethodArg;
 struct MethodInfo;
 
 /// A scene object: a name, active state, tag, layer, a place in the hierarchy, a transform
@@ -106,9 +106,11 @@ public:
     /// Never the same for two objects of one process, even when one reuses the other's memory.
     uint64_t Serial() const { return serial_; }
 
-    /// The components with the named registered method, each with it (a disabled component
-    /// too); none while the object is inactive or destroyed.
-    std::vector<std::pair<Component*, const MethodInfo*>> MethodReceivers(const std::string& method) const;
+    /// Hands every component that has the named registered method (a disabled one too) to
+    /// `receive`, skipping any destroyed meanwhile; none while the object is inactive or
+    /// destroyed. Returns false when none had it.
+    bool VisitReceivers(const std::string& method,
+                        const std::function<void(Component&, const MethodInfo&)>& receive);
 
     /// Destroys the object (and its subtree) at the end of the frame.
     static void Destroy(GameObject& object);
