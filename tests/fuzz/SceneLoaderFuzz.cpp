@@ -28,12 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const app::ScratchPrefs prefs;
     static std::string text;
     // One engine for the run (setting one up costs more than most inputs); each input is a
-    // fresh scene in it, the only one the source gives: a button asking for another gets none.
+    // fresh scene in it, the only one the source gives besides a blank one: a button asking for
+    // another gets none.
     static engine::Engine& engine = [] () -> engine::Engine& {
         engine::Log::SetEcho(false);
         static engine::Engine e;
         app::Bootstrap::Configure(e, app::BootOptions{});
         e.SetSceneSource([](const std::string& name, std::string& error) -> std::unique_ptr<engine::Scene> {
+            if (name == "Blank") return std::make_unique<engine::Scene>(name);
             if (name != "Fuzzed") {
                 error = "not the fuzzed scene";
                 return nullptr;
@@ -52,5 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
     }
+    // Taking the scene down is part of the input, so that what it leaves behind cannot crash
+    // the next one instead.
+    engine.LoadSceneNow("Blank");
     return 0;
 }
