@@ -2,7 +2,9 @@
 // checking each frame (see tools/Monkey.h). Prints its seed first: a failure replays with
 // the same --seed.
 //
-//   sitecrew_monkey [--seed N] [--seconds S] [--frames-per-visit N] [--scenes A,B,...]
+//   sitecrew_monkey [--seed N] [--seconds S] [--frames-per-visit N] [--scenes A,B,...] [--verbose]
+//
+// The game's own log goes to stderr only with --verbose.
 #include "app/Bootstrap.h"
 #include "app/NumberArgument.h"
 #include "app/ScratchPrefs.h"
@@ -10,6 +12,7 @@
 #include "tools/Monkey.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -19,7 +22,8 @@ namespace {
 
 int Usage(const std::string& why) {
     std::cerr << "sitecrew_monkey: " << why << "\n"
-              << "usage: sitecrew_monkey [--seed N] [--seconds S] [--frames-per-visit N] [--scenes A,B,...]\n";
+              << "usage: sitecrew_monkey [--seed N] [--seconds S] [--frames-per-visit N] [--scenes A,B,...]"
+                 " [--verbose]\n";
     return 2;
 }
 
@@ -32,8 +36,13 @@ int main(int argc, char** argv) {
     tools::Monkey::Options options;
     // The one use of the clock: choosing a seed when none is given. It is printed.
     options.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007;
+    bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--verbose") {
+            verbose = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("missing value for " + arg);
         const std::string value = argv[++i];
         std::string error;
@@ -57,7 +66,7 @@ int main(int argc, char** argv) {
             return Usage("unknown argument " + arg);
         }
     }
-    engine::Log::SetEcho(getenv("MONKEY_DEBUG") != nullptr);
+    engine::Log::SetEcho(verbose);
     if (options.scenes.empty()) options.scenes = app::Bootstrap::ReadBuildList();
     if (options.scenes.empty()) return Usage("no scenes to play");
     std::cout << "sitecrew_monkey: seed " << options.seed << std::endl;
