@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/publisher/AddressOpener.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     boot.width = windowOptions.width;
     boot.height = windowOptions.height;
     app::Bootstrap::Configure(engine, boot);
+    // The game is the one program that opens store and web pages outside the process.
+    game::AddressOpener::SetOpener(game::AddressOpener::SystemOpener());
 
     engine::Window window;
     if (!window.Open(windowOptions)) {

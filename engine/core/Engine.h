@@ -73,7 +73,8 @@ public:
     /// fixed steps (FixedUpdate, systems' FixedStep), Update, timed sequences, LateUpdate,
     /// destroys, systems' EndFrame, scene loads.
     void Frame(float unscaledDt);
-    /// A message for a named object's receiver, delivered between frames.
+    /// A host's message for a named object's receiver, delivered between frames to the
+    /// receivers HostReceivers admits, with the value parsed as the receiver's argument.
     void PostMessage(std::string objectName, std::string method, std::string value);
     /// Asks the loop that drives the engine to stop.
     void Quit() { quitRequested_ = true; }

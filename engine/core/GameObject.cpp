@@ -131,7 +131,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return raw;
 }
 
-bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
+bool GameObject::VisitReceivers(const std::string& method,
+                                const std::function<void(Component&, const MethodInfo&)>& receive) {
     bool found = false;
     // As with button bindings, a disabled component still receives; an inactive object does not.
     if (!ActiveInHierarchy() || destroyed_) return false;
@@ -140,7 +141,7 @@ bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
         if (!c->type_ || c->destroyed_) continue;
         if (const MethodInfo* m = c->type_->FindMethod(method)) {
             found = true;
-            m->invoke(*c, arg);
+            receive(*c, *m);
         }
     }
     return found;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace engine {
 
 class Scene;
-struct MethodArg;
+struct MethodInfo;
 
 /// A scene object: a name, active state, tag, layer, a place in the hierarchy, a transform
 /// and its components. Owned by its scene; create and copy through Scene, destroy with Destroy.
@@ -111,9 +112,11 @@ public:
     /// Never the same for two objects of one process, even when one reuses the other's memory.
     uint64_t Serial() const { return serial_; }
 
-    /// Calls the named registered method on every active, enabled component that has it.
-    /// Returns false when none had it.
-    bool SendMessage(const std::string& method, const MethodArg& arg);
+    /// Hands every component that has the named registered method (a disabled one too) to
+    /// `receive`, skipping any destroyed meanwhile; none while the object is inactive or
+    /// destroyed. Returns false when none had it.
+    bool VisitReceivers(const std::string& method,
+                        const std::function<void(Component&, const MethodInfo&)>& receive);
 
     /// Called on every move, rotation, scaling, re-parenting and layer change of this object:
     /// the object joins its scene's list of changed objects (once until the list is taken),

@@ -36,6 +36,11 @@ uint32_t Platform::WindowFlags() { return 0; }
 /// The fontconfig match for a CJK UI family; logs when the match cannot show Chinese.
 std::optional<std::pair<std::string, int>> Platform::UiFont(std::string& warning) {
     if (!FcInit()) return std::nullopt;
+    // Only the file name is kept: fontconfig is released at once, so that no leak check has to
+    // make an exception for it.
+    struct Release {
+        ~Release() { FcFini(); }
+    } release;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei:lang=zh-cn"));
     if (!pattern) return std::nullopt;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

@@ -544,6 +544,30 @@ TEST_F(PhysicsTest, NonFiniteValuesAreRefusedAndLogged) {
     EXPECT_EQ(hinge->motor().motorSpeed, 0.0f);
 }
 
+TEST_F(PhysicsTest, AShapeFarFromItsBodyNextToItsSizeIsSkippedNotAnAssertInBox2D) {
+    std::vector<std::string> lines;
+    const int handle = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
+    // A crate whose corner trigger was moved 410 units out: alone on the body once the crate's
+    // own box is gone, float cannot hold what is left of its inertia.
+    GameObject& crate = Object("Crate", {0, 5});
+    Body(crate);
+    Box(crate, {0.9f, 0.9f});
+    GameObject& near = Object("Near", {0.41f, 5.41f}, &crate);
+    near.AddComponent<CircleCollider2D>()->setRadius(0.04f);
+    GameObject& far = Object("Far", {-410, 5}, &crate);
+    far.AddComponent<CircleCollider2D>()->setRadius(0.04f);
+    Step(3);
+    Log::RemoveListener(handle);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Crate/Far"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("skipped"), std::string::npos) << lines[0];
+    crate.GetComponent<BoxCollider2D>()->SetEnabled(false);  // the near corner is left alone
+    Step();
+    GameObject::Destroy(crate);
+    Step();
+    EXPECT_EQ(engine.Find("Crate"), nullptr);
+}
+
 TEST_F(PhysicsTest, MassAndCentreOfMassFromSceneDataOverrideTheShapes) {
     ASSERT_TRUE(LoadScene(R"({"objects": [
       {"name": "A", "components": [{"type": "Rigidbody2D", "mass": 5, "centerOfMass": [0.5, 0]},
