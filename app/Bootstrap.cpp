@@ -8,6 +8,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -72,13 +73,14 @@ std::vector<std::string> Bootstrap::ReadBuildList() {
         engine::Log::Write(path + ": missing; no scenes by build index");
         return {};
     }
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    const nlohmann::json doc = engine::JsonText::Parse(*text, error);
     std::vector<std::string> names;
     if (doc.is_object() && doc.contains("scenes") && doc["scenes"].is_array()) {
         for (const auto& n : doc["scenes"])
             if (n.is_string() && engine::ContentPaths::IsSafeName(n.get<std::string>())) names.push_back(n.get<std::string>());
     }
-    if (names.empty()) engine::Log::Write(path + ": no valid \"scenes\" list");
+    if (names.empty()) engine::Log::Write(path + ": no valid \"scenes\" list" + (error.empty() ? "" : " (" + error + ")"));
     return names;
 }
 

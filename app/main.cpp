@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/publisher/AddressOpener.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     boot.width = windowOptions.width;
     boot.height = windowOptions.height;
     app::Bootstrap::Configure(engine, boot);
+    // The game is the one program that opens store and web pages outside the process.
+    game::AddressOpener::SetOpener(game::AddressOpener::SystemOpener());
 
     engine::Window window;
     // Without a display SDL may still "open" a window that draws nowhere; the player would wait

@@ -8,6 +8,7 @@
 #include "game/menus/RegisterMenusComponents.h"
 #include "game/props/RegisterPropsComponents.h"
 #include "game/publisher/RegisterPublisherComponents.h"
+#include "game/publisher/PublisherReceivers.h"
 #include "game/vehicles/RegisterVehiclesComponents.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     RegisterCameraComponents();
     RegisterControlsComponents();
     RegisterMenusComponents();
+    PublisherReceivers::Declare();
 }
 
 }  // namespace game

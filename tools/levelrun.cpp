@@ -9,15 +9,17 @@
 // containing TEXT appeared; --expect-none fails if one did. The game's own log goes to stderr
 // only with --verbose.
 #include "app/LevelRunner.h"
+#include "app/NumberArgument.h"
 #include "app/ScratchPrefs.h"
 #include "engine/core/Log.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
 namespace {
+
+// A day and a half of play at 60 frames a second.
+constexpr int64_t kMaxFrames = 10'000'000;
 
 int Usage(const char* why) {
     std::cerr << "sitecrew_levelrun: " << why << "\n"
@@ -25,12 +27,6 @@ int Usage(const char* why) {
                  "                         [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]\n"
                  "                         [--verbose]\n";
     return 2;
-}
-
-bool ParseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && !s.empty();
 }
 
 }  // namespace
@@ -44,12 +40,17 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        double number = 0;
+        std::string error;
         if (arg == "--scene") options.scene = value();
-        else if (arg == "--frames" && ParseNumber(value(), number) && number >= 0) options.frames = static_cast<int64_t>(number);
-        else if (arg == "--dt" && ParseNumber(value(), number) && number > 0 && number <= 1) options.frameTime = static_cast<float>(number);
-        else if (arg == "--script") {
-            std::string error;
+        else if (arg == "--frames") {
+            const auto frames = app::NumberArgument::Integer(arg, value(), 0, kMaxFrames, error);
+            if (!frames) return Usage(error.c_str());
+            options.frames = *frames;
+        } else if (arg == "--dt") {
+            const auto dt = app::NumberArgument::Real(arg, value(), 0.0, 1.0, error);
+            if (!dt) return Usage(error.c_str());
+            options.frameTime = static_cast<float>(*dt);
+        } else if (arg == "--script") {
             if (!script.LoadFile(value(), error)) return Usage(error.c_str());
             options.script = &script;
         } else if (arg == "--watch") options.watch.push_back(value());

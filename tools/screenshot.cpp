@@ -6,6 +6,7 @@
 // The frames are played at a fixed frame time (default 1/60 s), so a picture of frame N is
 // the same on every run. Draws with SDL's software renderer into memory: no display needed.
 #include "app/Bootstrap.h"
+#include "app/NumberArgument.h"
 #include "app/ScratchPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,32 +26,36 @@ int Usage(const std::string& why) {
     return 2;
 }
 
-bool ParseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const app::ScratchPrefs prefs;  // first in, last out: outlives the engine
     std::string scene, out, scriptPath;
-    double frames = 1, width = 1280, height = 720, dt = 1.0 / 60.0;
+    int64_t frames = 1, width = 1280, height = 720;
+    double dt = 1.0 / 60.0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const std::string value = i + 1 < argc ? argv[i + 1] : std::string();
-        bool ok = i + 1 < argc;
+        if (i + 1 >= argc) return Usage("missing value for " + arg);
+        const std::string value = argv[++i];
+        std::string error;
+        auto integer = [&](int64_t& out, int64_t min, int64_t max) {
+            const auto v = app::NumberArgument::Integer(arg, value, min, max, error);
+            if (v) out = *v;
+            return v.has_value();
+        };
+        bool ok = true;
         if (arg == "--scene") scene = value;
         else if (arg == "--out") out = value;
         else if (arg == "--script") scriptPath = value;
-        else if (arg == "--frames") ok = ok && ParseNumber(value, frames) && frames >= 0 && frames <= 1e7;
-        else if (arg == "--width") ok = ok && ParseNumber(value, width) && width >= 1 && width <= 8192;
-        else if (arg == "--height") ok = ok && ParseNumber(value, height) && height >= 1 && height <= 8192;
-        else if (arg == "--dt") ok = ok && ParseNumber(value, dt) && dt > 0 && dt <= 1;
-        else return Usage("unknown argument " + arg);
-        if (!ok) return Usage("bad or missing value for " + arg);
-        ++i;
+        else if (arg == "--frames") ok = integer(frames, 0, 10'000'000);
+        else if (arg == "--width") ok = integer(width, 1, 8192);
+        else if (arg == "--height") ok = integer(height, 1, 8192);
+        else if (arg == "--dt") {
+            const auto v = app::NumberArgument::Real(arg, value, 0.0, 1.0, error);
+            ok = v.has_value();
+            if (ok) dt = *v;
+        } else return Usage("unknown argument " + arg);
+        if (!ok) return Usage(error);
     }
     if (scene.empty() || out.empty()) return Usage("--scene and --out are required");
 
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
         std::cerr << "sitecrew_screenshot: scene " << scene << " did not load\n";
         return 1;
     }
-    const auto count = static_cast<int64_t>(frames);
+    const int64_t count = frames;
     for (int64_t frame = 0; frame < count && !engine.QuitRequested(); ++frame) {
         script.Feed(frame, engine.GetInput());
         engine.Frame(static_cast<float>(dt));

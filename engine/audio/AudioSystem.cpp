@@ -91,6 +91,13 @@ void AudioSystem::StartMusic(MusicSource& owner, const AudioClip& clip, bool loo
     ApplyMusicPause();
 }
 
+void AudioSystem::ClaimMusic(MusicSource& owner) {
+    if (owner_ && owner_ != &owner) owner_->StreamTakenOver();
+    owner_ = &owner;
+    ownerPaused_ = false;
+    if (open_) FreeMusic();
+}
+
 void AudioSystem::PauseMusic(const MusicSource& owner) {
     if (!OwnsMusic(owner)) return;
     ownerPaused_ = true;

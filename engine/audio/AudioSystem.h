@@ -31,6 +31,9 @@ public:
     // --- The music stream, used by MusicSource. ---
     /// Starts `clip` for `owner` at `fromSeconds`; volume 0 to 1.
     void StartMusic(MusicSource& owner, const AudioClip& clip, bool loop, float volume, double fromSeconds);
+    /// `owner` takes the stream (the source that had it is told) before its clip is ready:
+    /// nothing plays until StartMusic.
+    void ClaimMusic(MusicSource& owner);
     void PauseMusic(const MusicSource& owner);
     void ResumeMusic(const MusicSource& owner);
     void StopMusic(const MusicSource& owner);

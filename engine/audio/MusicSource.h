@@ -10,7 +10,8 @@ class AudioClip;
 
 /// Background music: plays a clip from the clip library on the mixer's music stream. Pause
 /// keeps the position and Play resumes from it; Play while playing does nothing. Works with
-/// no sound device too: the state and the position are kept all the same.
+/// no sound device too: the state and the position are kept all the same. A clip still being
+/// synthesised when Play comes plays on the clock and reaches the mixer when it is ready.
 class MusicSource : public Component {
 public:
     /// Clip name in the clip library ("MenuLoop").
@@ -36,6 +37,8 @@ public:
     double Position() const;
 
     void Awake() override;
+    /// Starts the mixer once a clip that was still being made at Play is ready.
+    void Update() override;
 
     /// The audio system gave the music stream to another source: hold here, as if paused.
     void StreamTakenOver();
@@ -45,8 +48,14 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
-    const AudioClip* FindClip();
+    /// Logs a clip name the library does not have (once per name).
+    bool ClipExists();
+    /// The clip playing or paused, or the one waited for once it is ready; null otherwise.
+    const AudioClip* Clip() const;
+    void Poll();
     bool Finished() const;
+    /// Where the music is on the audio clock (the clip may still be being made).
+    double TrackedPosition(const AudioClip* clip) const;
 
     State state_ = State::Stopped;
     const AudioClip* playing_ = nullptr;
@@ -55,6 +64,9 @@ private:
     double offset_ = 0.0;
     double resumedAt_ = 0.0;
     std::string reportedMissing_;
+    // Play found the clip still being made: it plays on the clock until the clip is ready.
+    bool waiting_ = false;
+    std::string waitingFor_;
 };
 
 }  // namespace engine

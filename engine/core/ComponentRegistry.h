@@ -24,10 +24,11 @@ public:
     /// type once taken: live components point at it.
     template <class C>
     ComponentType& Register(const std::string& name, const ComponentType* base = nullptr) {
-        return Register<C>(name, [] { return std::make_unique<C>(); }, base);
+        return Register<C>(name, [] { return Component::Make<C>(); }, base);
     }
     /// Registers C under `name`, made by `make`: one C++ type may carry several documented
     /// names that differ only in what it is constructed with (a world number, a host action).
+    /// `make` should build with Component::Make, so the component knows which hooks it has.
     template <class C, class Make>
         requires std::is_invocable_r_v<std::unique_ptr<C>, Make>
     ComponentType& Register(const std::string& name, Make make, const ComponentType* base = nullptr) {

@@ -23,6 +23,7 @@ const MethodInfo* ComponentType::FindMethod(const std::string& name) const {
 }
 
 void ComponentType::Inherit(const ComponentType& base) {
+    base_ = &base;
     fields_.insert(fields_.begin(), base.fields_.begin(), base.fields_.end());
     methods_.insert(methods_.begin(), base.methods_.begin(), base.methods_.end());
 }

@@ -90,6 +90,8 @@ public:
     void AddMethod(MethodInfo method) { methods_.push_back(std::move(method)); }
     /// Fields and methods of a base type are inherited by listing them first.
     void Inherit(const ComponentType& base);
+    /// The type this one inherits from, or null.
+    const ComponentType* Base() const { return base_; }
 
 private:
     std::string name_;
@@ -97,6 +99,7 @@ private:
     std::function<bool(const Component&)> isInstance_;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
+    const ComponentType* base_ = nullptr;
 };
 
 /// Declares the fields and methods of component class C, bound by member pointer.

@@ -2,13 +2,29 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
+#include "engine/host/HostReceivers.h"
 
 #include <cassert>
+#include <charconv>
+#include <optional>
 
 namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+// A host sends one string; the receiver takes it as declared, or not at all.
+std::optional<MethodArg> HostArgument(const MethodInfo& method, const std::string& value) {
+    MethodArg arg;
+    arg.kind = method.argKind;
+    if (method.argKind == MethodArg::Kind::String) arg.stringValue = value;
+    if (method.argKind == MethodArg::Kind::Int) {
+        const char* end = value.data() + value.size();
+        const auto [p, ec] = std::from_chars(value.data(), end, arg.intValue);
+        if (ec != std::errc() || p != end) return std::nullopt;
+    }
+    return arg;
+}
 }  // namespace
 
 Engine::Engine()
@@ -91,12 +107,18 @@ void Engine::DeliverMessages() {
     std::deque<Message> batch;
     batch.swap(messages_);
     for (const Message& m : batch) {
+        const std::string name = m.objectName + "." + m.method;
+        auto receive = [&](Component& component, const MethodInfo& method) {
+            const std::optional<MethodArg> arg = HostArgument(method, m.value);
+            if (!arg)
+                Log::Write("Message " + name + " refused: \"" + m.value.substr(0, 40) + "\" is not a whole number");
+            else if (!HostReceivers::Admits(m.objectName, *component.Type(), m.method))
+                Log::Write("Message " + name + " refused: not a receiver the game offers its host");
+            else
+                method.invoke(component, *arg);
+        };
         GameObject* target = Find(m.objectName);
-        MethodArg arg;
-        arg.kind = MethodArg::Kind::String;
-        arg.stringValue = m.value;
-        if (!target || !target->SendMessage(m.method, arg))
-            Log::Write("Message " + m.objectName + "." + m.method + " had no receiver");
+        if (!target || !target->VisitReceivers(m.method, receive)) Log::Write("Message " + name + " had no receiver");
     }
 }
 
@@ -126,14 +148,14 @@ void Engine::Frame(float unscaledDt) {
     RunPendingStarts();
     for (int i = 0; i < steps; ++i) {
         time_.BeginFixedStep();
-        ForEachActive([](Component& c) { c.FixedUpdate(); });
+        ForEachActive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep(Time::kFixedDeltaTime);
         time_.EndFixedStep();
         RunPendingStarts();
     }
-    ForEachActive([](Component& c) { c.Update(); });
+    ForEachActive(Component::kUpdate, [](Component& c) { c.Update(); });
     sequences_.Resume(time_.Now(), time_.FrameCount());
-    ForEachActive([](Component& c) { c.LateUpdate(); });
+    ForEachActive(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     FlushDestroyed();
     for (auto& s : systems_) s->EndFrame();
     CarryOutLoads();

@@ -73,7 +73,8 @@ public:
     /// fixed steps (FixedUpdate, systems' FixedStep), Update, timed sequences, LateUpdate,
     /// destroys, systems' EndFrame, scene loads.
     void Frame(float unscaledDt);
-    /// A message for a named object's receiver, delivered between frames.
+    /// A host's message for a named object's receiver, delivered between frames to the
+    /// receivers HostReceivers admits, with the value parsed as the receiver's argument.
     void PostMessage(std::string objectName, std::string method, std::string value);
     /// Asks the loop that drives the engine to stop.
     void Quit() { quitRequested_ = true; }
@@ -88,6 +89,12 @@ private:
     void ForEachActive(F&& fn) const {
         persistent_->ForEachActiveComponent(fn);
         active_->ForEachActiveComponent(fn);
+    }
+    /// Only the components that override the hook.
+    template <class F>
+    void ForEachActive(Component::Hook hook, F&& fn) const {
+        persistent_->ForEachActiveComponent(hook, fn);
+        active_->ForEachActiveComponent(hook, fn);
     }
     void RunPendingStarts();
     void DeliverMessages();

@@ -10,16 +10,17 @@
 namespace engine {
 
 namespace {
-uint64_t NextComponentsVersion() {
-    static uint64_t last = 0;
-    return ++last;
-}
+uint64_t g_lastComponentsVersion = 0;
+
+uint64_t NextComponentsVersion() { return ++g_lastComponentsVersion; }
 
 uint64_t NextSerial() {
     static uint64_t last = 0;
     return ++last;
 }
 }  // namespace
+
+uint64_t GameObject::LatestComponentsVersion() { return g_lastComponentsVersion; }
 
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), componentsVersion_(NextComponentsVersion()), serial_(NextSerial()), name_(std::move(name)) {
@@ -75,8 +76,15 @@ void GameObject::PropagateActivation() {
         if (child->activeSelf_) child->PropagateActivation();
 }
 
+void GameObject::AnnounceChange() {
+    if (changeAnnounced_) return;
+    changeAnnounced_ = true;
+    scene_->changed_.push_back(this);
+}
+
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+    AnnounceChange();
     const Vec2 worldPos = transform.Position();
     const float worldRot = transform.Rotation();
     const bool wasActive = ActiveInHierarchy();
@@ -123,7 +131,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return raw;
 }
 
-bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
+bool GameObject::VisitReceivers(const std::string& method,
+                                const std::function<void(Component&, const MethodInfo&)>& receive) {
     bool found = false;
     // As with button bindings, a disabled component still receives; an inactive object does not.
     if (!ActiveInHierarchy() || destroyed_) return false;
@@ -132,7 +141,7 @@ bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
         if (!c->type_ || c->destroyed_) continue;
         if (const MethodInfo* m = c->type_->FindMethod(method)) {
             found = true;
-            m->invoke(*c, arg);
+            receive(*c, *m);
         }
     }
     return found;

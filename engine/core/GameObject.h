@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace engine {
 
 class Scene;
-struct MethodArg;
+struct MethodInfo;
 
 /// A scene object: a name, active state, tag, layer, a place in the hierarchy, a transform
 /// and its components. Owned by its scene; create and copy through Scene, destroy with Destroy.
@@ -31,7 +32,10 @@ public:
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     /// Physics layer index (0 = "Default").
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        layer_ = layer;
+        AnnounceChange();
+    }
 
     bool ActiveSelf() const { return activeSelf_; }
     /// Active itself and every ancestor active (kept up to date on every change, so the
@@ -55,7 +59,7 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        auto c = Component::Make<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -102,12 +106,22 @@ public:
     /// Changes whenever a component is added to this object or removed from it. Values never
     /// repeat across objects, so a cache of components can key on (object, version).
     uint64_t ComponentsVersion() const { return componentsVersion_; }
+    /// The newest ComponentsVersion() of any object: unchanged means no object of the process
+    /// gained or lost a component since it was read.
+    static uint64_t LatestComponentsVersion();
     /// Never the same for two objects of one process, even when one reuses the other's memory.
     uint64_t Serial() const { return serial_; }
 
-    /// Calls the named registered method on every active, enabled component that has it.
-    /// Returns false when none had it.
-    bool SendMessage(const std::string& method, const MethodArg& arg);
+    /// Hands every component that has the named registered method (a disabled one too) to
+    /// `receive`, skipping any destroyed meanwhile; none while the object is inactive or
+    /// destroyed. Returns false when none had it.
+    bool VisitReceivers(const std::string& method,
+                        const std::function<void(Component&, const MethodInfo&)>& receive);
+
+    /// Called on every move, rotation, scaling, re-parenting and layer change of this object:
+    /// the object joins its scene's list of changed objects (once until the list is taken),
+    /// so the physics world looks only at what changed instead of checking every body.
+    void AnnounceChange();
 
     /// Destroys the object (and its subtree) at the end of the frame.
     static void Destroy(GameObject& object);
@@ -141,6 +155,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool changeAnnounced_ = false;  // in the scene's changed list
     int layer_ = 0;
     uint64_t componentsVersion_;
     uint64_t serial_;

@@ -120,18 +120,23 @@ void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) co
     ForEachActiveComponent<const std::function<void(Component&)>&>(fn);
 }
 
-std::shared_ptr<const std::vector<Component*>> Scene::PassList() const {
-    if (!passListStale_ && passList_) return passList_;
+std::shared_ptr<const std::vector<Component*>> Scene::PassList(Component::Hook hook) const {
+    PassCache* cache = &passLists_[0];
+    for (PassCache& p : passLists_)
+        if (p.hook == hook) cache = &p;
+    if (!cache->stale && cache->list) return cache->list;
     // A list still held by a running pass stays as it is; that pass keeps its snapshot.
-    if (!passList_ || passList_.use_count() > 1) passList_ = std::make_shared<std::vector<Component*>>();
-    passList_->clear();
+    if (!cache->list || cache->list.use_count() > 1) cache->list = std::make_shared<std::vector<Component*>>();
+    std::vector<Component*>& list = *cache->list;
+    list.clear();
     for (const auto& o : objects_) {
         if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
         for (const auto& c : o->components_)
-            if (c->enabled_ && !c->destroyed_) passList_->push_back(c.get());
+            if (c->enabled_ && !c->destroyed_ && (hook == Component::kAllHooks || (c->hooks_ & hook)))
+                list.push_back(c.get());
     }
-    passListStale_ = false;
-    return passList_;
+    cache->stale = false;
+    return cache->list;
 }
 
 bool Scene::RunPendingStarts() {
@@ -206,9 +211,18 @@ void Scene::FlushDestroyed() {
                 siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
             }
         }
+        changed_.erase(std::remove_if(changed_.begin(), changed_.end(), [](const GameObject* o) { return o->destroyed_; }),
+                       changed_.end());
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
                        objects_.end());
     }
+}
+
+std::vector<GameObject*> Scene::TakeChangedObjects() {
+    std::vector<GameObject*> taken;
+    taken.swap(changed_);
+    for (GameObject* o : taken) o->changeAnnounced_ = false;
+    return taken;
 }
 
 void Scene::DestroyAll() {
@@ -226,6 +240,11 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
     objects_ = std::move(kept);
     for (auto& o : moved) {
         o->scene_ = &target;
+        // A change not yet taken is the new scene's to report.
+        if (o->changeAnnounced_) {
+            changed_.erase(std::remove(changed_.begin(), changed_.end(), o.get()), changed_.end());
+            target.changed_.push_back(o.get());
+        }
         target.objects_.push_back(std::move(o));
     }
     InvalidatePasses();

@@ -45,11 +45,18 @@ public:
     template <class F>
         requires std::invocable<F&, Component&>
     void ForEachActiveComponent(F&& fn) const {
+        ForEachActiveComponent(Component::kAllHooks, std::forward<F>(fn));
+    }
+    /// Only the components whose class overrides `hook` (one of Component::Hook), in the same
+    /// order: the engine's FixedUpdate, Update and LateUpdate passes.
+    template <class F>
+        requires std::invocable<F&, Component&>
+    void ForEachActiveComponent(Component::Hook hook, F&& fn) const {
         // Held for the whole pass: a hook that changes the scene gets a fresh list built for
         // later passes while this one runs on.
-        const std::shared_ptr<const std::vector<Component*>> snapshot = PassList();
+        const std::shared_ptr<const std::vector<Component*>> snapshot = PassList(hook);
         for (Component* c : *snapshot)
-            if (c->IsActiveAndEnabled()) fn(*c);
+            if (StillActive(*c)) fn(*c);
     }
     /// Start for every active, enabled component of this scene that has not had it yet.
     /// Returns false when none was waiting.
@@ -60,6 +67,11 @@ public:
     /// Tears everything down (OnDisable and OnDestroy for all), as a scene unload does.
     void DestroyAll();
 
+    /// The objects moved, re-parented or re-layered (GameObject::AnnounceChange) since the
+    /// last call, in the order of their first change; the list starts again empty.
+    std::vector<GameObject*> TakeChangedObjects();
+    bool HasChangedObjects() const { return !changed_.empty(); }
+
     /// Moves a root object (with its subtree) from this scene into `target`.
     void MoveRootTo(GameObject& root, Scene& target);
 
@@ -67,10 +79,16 @@ private:
     friend class GameObject;
     friend class Component;
     /// The candidates of a pass, rebuilt only after something that decides them changed.
-    std::shared_ptr<const std::vector<Component*>> PassList() const;
+    std::shared_ptr<const std::vector<Component*>> PassList(Component::Hook hook) const;
     /// Called on every change of an object's activity, a component's enabled state, or
     /// which objects and components exist.
-    void InvalidatePasses() { passListStale_ = true; }
+    void InvalidatePasses() {
+        for (PassCache& p : passLists_) p.stale = true;
+    }
+    /// Component::IsActiveAndEnabled(), inline for the passes (this scene is live).
+    bool StillActive(const Component& c) const {
+        return c.enabled_ && !c.destroyed_ && c.gameObject_->activeInHierarchy_ && c.gameObject_->scene_->live_;
+    }
     void MarkForDestroy(GameObject& object);
     void MarkForDestroy(Component& component);
     /// OnDisable (if it had OnEnable), OnDestroy (if it had Awake), and its sequences stop.
@@ -85,8 +103,17 @@ private:
     // Set whenever a component may have become ready for Start; cleared by RunPendingStarts.
     bool startsPending_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    mutable std::shared_ptr<std::vector<Component*>> passList_;
-    mutable bool passListStale_ = true;
+    std::vector<GameObject*> changed_;  // see TakeChangedObjects
+    struct PassCache {
+        Component::Hook hook;
+        std::shared_ptr<std::vector<Component*>> list;
+        bool stale = true;
+    };
+    // Every component, then one list per engine pass.
+    mutable PassCache passLists_[4] = {{Component::kAllHooks, {}, true},
+                                       {Component::kFixedUpdate, {}, true},
+                                       {Component::kUpdate, {}, true},
+                                       {Component::kLateUpdate, {}, true}};
 };
 
 }  // namespace engine

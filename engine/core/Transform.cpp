@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void Transform::Touch() {
+    ++version_;
+    owner_.AnnounceChange();
+}
+
 const Transform* Transform::ParentTransform() const {
     const GameObject* parent = owner_.Parent();
     return parent ? &parent->transform : nullptr;

@@ -43,7 +43,7 @@ public:
 
 private:
     const Transform* ParentTransform() const;
-    void Touch() { ++version_; }
+    void Touch();
 
     GameObject& owner_;
     Vec2 localPosition_{};

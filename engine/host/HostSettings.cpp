@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,8 +20,9 @@ HostSettings Rejected(const std::string& source, const std::string& why) {
 }  // namespace
 
 HostSettings HostSettings::Parse(const std::string& text, const std::string& source) {
-    const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) return Rejected(source, "not valid JSON");
+    std::string error;
+    const json doc = JsonText::Parse(text, error);
+    if (doc.is_discarded()) return Rejected(source, error);
     if (!doc.is_object()) return Rejected(source, "not a JSON object");
     HostSettings settings;
     if (doc.contains("answerRewards")) {

@@ -37,9 +37,12 @@ void Input::BeginFrame() {
         } else if (e.type == PointerEvent::Type::Up) {
             if (it == fingersDown_.end()) continue;
             fingersDown_.erase(it);
+            if (e.atLastPosition && e.target.empty()) e.position = lastPositions_[e.finger];
+            lastPositions_.erase(e.finger);
         } else if (it == fingersDown_.end()) {
             continue;  // hover moves of the mouse are not touches
         }
+        if (e.type != PointerEvent::Type::Up) lastPositions_[e.finger] = e.position;
         framePointers_.push_back(std::move(e));
     }
     queuedPointers_.clear();

@@ -3,6 +3,7 @@
 #include "engine/core/Vec2.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +21,8 @@ struct PointerEvent {
     /// When set, the point is the centre of the named widget, resolved as the event is applied
     /// (replays name buttons instead of pixels so they survive layout changes).
     std::string target;
+    /// An up without a place of its own (a replay's bare "up") lifts where the finger last was.
+    bool atLastPosition = false;
 };
 
 /// The frame's input. Real SDL events, replays and tests all queue events here; they take
@@ -58,6 +61,7 @@ private:
     std::vector<PointerEvent> framePointers_;
     std::set<std::string> held_, wentDown_, wentUp_;
     std::vector<int> fingersDown_;
+    std::map<int, Vec2> lastPositions_;  // of the fingers down
     Vec2 screenSize_{1280, 720};
     PointResolver resolver_;
 };

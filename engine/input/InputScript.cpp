@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace engine {
@@ -74,7 +75,9 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             } else if (w.size() == 5) {
                 if (!ParseCoord(w[3], e.pointer.position.x) || !ParseCoord(w[4], e.pointer.position.y))
                     return fail("bad coordinates");
-            } else if (!(w.size() == 3 && e.pointer.type == PointerEvent::Type::Up)) {
+            } else if (w.size() == 3 && e.pointer.type == PointerEvent::Type::Up) {
+                e.pointer.atLastPosition = true;
+            } else {
                 return fail("expected @<widget> or <x> <y>");
             }
         }
@@ -96,6 +99,29 @@ bool InputScript::LoadFile(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::string InputScript::ToText() const {
+    std::string text = "format 1\n";
+    char number[32];
+    auto coordinate = [&](float v) {
+        std::snprintf(number, sizeof number, " %.9g", v);  // enough digits to read back exactly
+        return std::string(number);
+    };
+    for (const Event& e : events_) {
+        text += std::to_string(e.frame);
+        if (e.isKey) {
+            text += " key " + e.key + (e.keyDown ? " down\n" : " up\n");
+            continue;
+        }
+        const PointerEvent& p = e.pointer;
+        text += p.type == PointerEvent::Type::Down ? " down " : p.type == PointerEvent::Type::Move ? " move " : " up ";
+        text += std::to_string(p.finger);
+        if (!p.target.empty()) text += " @" + p.target;
+        else if (!p.atLastPosition) text += coordinate(p.position.x) + coordinate(p.position.y);
+        text += "\n";
+    }
+    return text;
 }
 
 void InputScript::Feed(int64_t frame, Input& input) const {

@@ -15,7 +15,7 @@ namespace engine {
 ///     <frame> down <finger> @<widget>   finger goes down on the centre of a named widget
 ///     <frame> down <finger> <x> <y>     ... or at a point, in 1280 x 720 reference pixels
 ///     <frame> move <finger> <x> <y> | @<widget>
-///     <frame> up <finger> [<x> <y> | @<widget>]
+///     <frame> up <finger> [<x> <y> | @<widget>]   without a place: where the finger last was
 ///     <frame> key <name> down|up        key names as Input uses them ("a", "d", "left")
 ///
 /// Frame numbers count from 0, the first frame played; an event takes effect at the start of
@@ -36,6 +36,8 @@ public:
     /// Parses the text; on an error returns false with "line N: why" in `error`.
     bool Parse(const std::string& text, std::string& error);
     bool LoadFile(const std::string& path, std::string& error);
+    /// The script as text in the format above; parsing it gives the same events.
+    std::string ToText() const;
 
     /// Queues the events of `frame` into `input`, scaling reference points to its screen.
     void Feed(int64_t frame, Input& input) const;

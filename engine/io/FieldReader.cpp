@@ -1,5 +1,7 @@
 #include "engine/io/FieldReader.h"
 
+#include "engine/io/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -42,7 +44,7 @@ bool FieldReader::ReadInt(const json& v, int& out, double min, double max, std::
     }
     const double d = v.get<double>();
     if (!std::isfinite(d) || d != std::floor(d)) {
-        error = "must be a whole number, not " + v.dump();
+        error = "must be a whole number, not " + JsonText::Excerpt(v);
         return false;
     }
     // Whatever the field's own range, the value must fit an int (list fields have no range of
@@ -50,7 +52,7 @@ bool FieldReader::ReadInt(const json& v, int& out, double min, double max, std::
     min = std::max(min, -2147483648.0);
     max = std::min(max, 2147483647.0);
     if (d < min || d > max) {
-        error = "value " + v.dump() + " is out of range " + RangeText(min, max);
+        error = "value " + JsonText::Excerpt(v) + " is out of range " + RangeText(min, max);
         return false;
     }
     out = static_cast<int>(d);
@@ -68,7 +70,7 @@ bool FieldReader::ReadFloat(const json& v, float& out, double min, double max, s
         return false;
     }
     if (d < min || d > max) {
-        error = "value " + v.dump() + " is out of range " + RangeText(min, max);
+        error = "value " + JsonText::Excerpt(v) + " is out of range " + RangeText(min, max);
         return false;
     }
     out = static_cast<float>(d);

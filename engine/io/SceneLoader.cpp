@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/FieldReader.h"
+#include "engine/io/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,11 +42,10 @@ public:
 
     /// Parses a whole file; returns a null json (and a fatal issue) when it cannot.
     json ParseFile(const std::string& text, const std::string& file) {
-        json doc;
-        try {
-            doc = json::parse(text);
-        } catch (const json::exception& e) {
-            Fatal(file, std::string("not valid JSON: ") + e.what());
+        std::string error;
+        const json doc = JsonText::Parse(text, error);
+        if (doc.is_discarded()) {
+            Fatal(file, error);
             return json();
         }
         if (!doc.is_object()) {
@@ -54,7 +54,7 @@ public:
         }
         if (auto it = doc.find("format"); it != doc.end()) {
             if (!it->is_number_integer() || it->get<long long>() != SceneLoader::kFormatVersion) {
-                Fatal(file, "unknown format version " + it->dump() + " (this build reads " +
+                Fatal(file, "unknown format version " + JsonText::Excerpt(*it) + " (this build reads " +
                                 std::to_string(SceneLoader::kFormatVersion) + ")");
                 return json();
             }
@@ -244,7 +244,7 @@ private:
         if (auto l = node.find("layer"); l != node.end()) {
             const int layer = l->is_string() ? Layers::NameToLayer(l->get<std::string>()) : -1;
             if (layer >= 0) object.SetLayer(layer);
-            else Issue(file, where, "layer", "unknown layer " + l->dump());
+            else Issue(file, where, "layer", "unknown layer " + JsonText::Excerpt(*l));
         }
         if (auto a = node.find("active"); a != node.end()) {
             if (a->is_boolean()) object.SetActive(a->get<bool>());

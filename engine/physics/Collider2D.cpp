@@ -135,6 +135,24 @@ b2Vec2 Collider2D::ShapeSink::ToBody(Vec2 local) const {
 void Collider2D::ShapeSink::Add(const b2Shape& shape) {
     b2FixtureDef def = *def_;
     def.shape = &shape;
+    // A body's inertia about its centre of mass is what is left of the inertia about its origin
+    // once the centre's share is taken off. For a shape far from the origin next to its size,
+    // float leaves nothing (or less), and Box2D asserts as it adds or removes a fixture; within
+    // this reach every subset of a body's shapes keeps a share float can hold.
+    constexpr float kMaxReach = 200.0f;
+    if (body_->GetType() != b2_staticBody && def.density > 0.0f) {
+        b2MassData mass;
+        shape.ComputeMass(&mass, 1.0f);
+        b2AABB box;
+        shape.ComputeAABB(&box, b2Transform(b2Vec2_zero, b2Rot(0.0f)), 0);
+        const float extent = 0.5f * (box.upperBound - box.lowerBound).Length();
+        if (mass.center.Length() > kMaxReach * extent) {
+            Log::Write("Collider2D on " + collider_->gameObject().Path() +
+                       ": a shape more than " + std::to_string(static_cast<int>(kMaxReach)) +
+                       " times its size away from its body's origin skipped");
+            return;
+        }
+    }
     collider_->fixtures_.push_back(body_->CreateFixture(&def));
 }
 

@@ -122,6 +122,7 @@ private:
     const GameObject* receiversBodyObject_ = nullptr;
     uint64_t receiversBodyVersion_ = 0;
     bool dirty_ = true;
+    bool changed_ = false;  // its object or an ancestor announced a change
     bool live_ = false;  // shapes exist and may report
 };
 

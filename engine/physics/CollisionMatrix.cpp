@@ -1,6 +1,7 @@
 #include "engine/physics/CollisionMatrix.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/ContentPaths.h"
 
 #include <nlohmann/json.hpp>
@@ -46,9 +47,10 @@ void CollisionMatrix::Reset() { Masks().fill(0xFFFFFFFFu); }
 
 bool CollisionMatrix::LoadFromText(const std::string& text, const std::string& file) {
     using nlohmann::json;
-    json doc = json::parse(text, nullptr, false);
+    std::string error;
+    json doc = JsonText::Parse(text, error);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Write(file + ": not a valid layer file (JSON object expected)");
+        Log::Write(file + ": not a valid layer file (" + (error.empty() ? "JSON object expected" : error) + ")");
         return false;
     }
     std::vector<std::string> names;
@@ -81,7 +83,7 @@ bool CollisionMatrix::LoadFromText(const std::string& text, const std::string& f
             const int a = Layers::NameToLayer(pair[0].get<std::string>());
             const int b = Layers::NameToLayer(pair[1].get<std::string>());
             if (a < 0 || b < 0) {
-                Log::Write(file + ": unknown layer in ignore pair " + pair.dump());
+                Log::Write(file + ": unknown layer in ignore pair " + JsonText::Excerpt(pair));
                 ok = false;
                 break;
             }

@@ -35,17 +35,14 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         std::swap(bodyA, bodyB);
     }
     const Key key{ca->serial_, cb->serial_};
-    auto it = LowerBound(key);
-    if (it == pairs_.end() || it->key != key) {
-        it = pairs_.insert(it, Pair{});
-        it->key = key;
-    }
-    Pair& pair = *it;
+    Pair& pair = pairs_[key];
     pair.contacts.push_back(contact);
     if (pair.contacts.size() > 1) return;
+    pair.key = key;
     pair.a = ca;
     pair.b = cb;
     pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (Heard(pair)) AddHeard(pair);
     // Called before the solver answers the contact: the velocities of the approach.
     pair.relativeVelocity = FromB2(bodyB->GetLinearVelocity() - bodyA->GetLinearVelocity());
     queue_.push_back({Kind::Enter, ca, cb, pair.trigger, pair.relativeVelocity, PointsOf(pair), true});
@@ -57,17 +54,39 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (!ca || !cb || ca == cb) return;
     if (ca->serial_ > cb->serial_) std::swap(ca, cb);
     const Key key{ca->serial_, cb->serial_};
-    auto it = LowerBound(key);
-    if (it == pairs_.end() || it->key != key) return;
-    Pair& pair = *it;
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return;
+    Pair& pair = it->second;
     pair.contacts.erase(std::remove(pair.contacts.begin(), pair.contacts.end(), contact), pair.contacts.end());
     if (!pair.contacts.empty()) return;
     queue_.push_back({Kind::Exit, ca, cb, pair.trigger, pair.relativeVelocity, {}, true});
+    if (pair.heard) RemoveHeard(pair);
     pairs_.erase(it);
 }
 
-std::vector<ContactTracker::Pair>::iterator ContactTracker::LowerBound(const Key& key) {
-    return std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
+bool ContactTracker::Heard(Pair& pair) { return !Receivers(*pair.a).empty() || !Receivers(*pair.b).empty(); }
+
+void ContactTracker::AddHeard(Pair& pair) {
+    pair.heard = true;
+    const auto at = std::lower_bound(heard_.begin(), heard_.end(), pair.key,
+                                     [](const Pair* p, const Key& k) { return p->key < k; });
+    heard_.insert(at, &pair);
+}
+
+void ContactTracker::RemoveHeard(Pair& pair) {
+    pair.heard = false;
+    heard_.erase(std::remove(heard_.begin(), heard_.end(), &pair), heard_.end());
+}
+
+void ContactTracker::RefreshHeard() {
+    heard_.clear();
+    for (auto& [key, pair] : pairs_) {
+        pair.heard = Heard(pair);
+        if (pair.heard) heard_.push_back(&pair);
+    }
+    std::sort(heard_.begin(), heard_.end(), [](const Pair* x, const Pair* y) { return x->key < y->key; });
+    heardVersion_ = GameObject::LatestComponentsVersion();
+    listenersStale_ = false;
 }
 
 std::vector<ContactPoint2D> ContactTracker::PointsOf(const Pair& pair) {
@@ -88,9 +107,11 @@ std::vector<ContactPoint2D> ContactTracker::PointsOf(const Pair& pair) {
 }
 
 void ContactTracker::QueueStays() {
-    for (const Pair& pair : pairs_)
-        if (!Receivers(*pair.a).empty() || !Receivers(*pair.b).empty())
-            queue_.push_back({Kind::Stay, pair.a, pair.b, pair.trigger, pair.relativeVelocity, {}, pair.trigger});
+    // A component added or removed anywhere, or a collider moved to another body, may change
+    // who hears a pair; otherwise `heard` was settled when each pair began.
+    if (listenersStale_ || heardVersion_ != GameObject::LatestComponentsVersion()) RefreshHeard();
+    for (const Pair* pair : heard_)
+        queue_.push_back({Kind::Stay, pair->a, pair->b, pair->trigger, pair->relativeVelocity, {}, pair->trigger});
 }
 
 void ContactTracker::Deliver() {
@@ -132,9 +153,8 @@ void ContactTracker::DeliverTo(Report& report, bool toA) {
         return;
     }
     if (!report.pointsKnown) {
-        const Key key{report.a->serial_, report.b->serial_};
-        auto it = LowerBound(key);
-        if (it != pairs_.end() && it->key == key) report.points = PointsOf(*it);
+        auto it = pairs_.find(Key{report.a->serial_, report.b->serial_});
+        if (it != pairs_.end()) report.points = PointsOf(it->second);
         report.pointsKnown = true;
     }
     Collision2D collision;
@@ -175,7 +195,7 @@ void ContactTracker::RebuildReceivers(Collider2D& self, GameObject* bodyObject) 
     for (GameObject* target : {&own, bodyObject}) {
         if (!target) continue;
         for (const auto& c : target->Components())
-            if (!IsPhysicsComponent(*c)) self.receivers_.push_back(c.get());
+            if ((c->Implements(Component::kReportHooks)) && !IsPhysicsComponent(*c)) self.receivers_.push_back(c.get());
     }
     self.receiversVersion_ = own.ComponentsVersion();
     self.receiversBodyObject_ = bodyObject;

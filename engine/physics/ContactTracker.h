@@ -6,6 +6,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,8 +29,11 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    /// Queues a stay report for every touching pair (after each step).
+    /// Queues a stay report for every touching pair that a component hears (after each
+    /// step). Pairs that nobody hears, asleep or not, cost nothing here.
     void QueueStays();
+    /// A collider was attached to another body (or none): who hears its pairs may change.
+    void AttachmentsChanged() { listenersStale_ = true; }
     /// Delivers the queued reports in order. Safe to re-enter from a report hook (a hook that
     /// disables a collider delivers that collider's exits on the spot).
     void Deliver();
@@ -38,11 +42,15 @@ public:
 private:
     enum class Kind { Enter, Stay, Exit };
     using Key = std::pair<uint64_t, uint64_t>;  // the colliders' serials, lower first
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+    };
     struct Pair {
         Key key;
         Collider2D* a = nullptr;  // the collider created first
         Collider2D* b = nullptr;
         bool trigger = false;
+        bool heard = false;  // a component of either side takes reports (in heard_)
         Vec2 relativeVelocity;  // b's body velocity minus a's, when the pair began touching
         std::vector<b2Contact*> contacts;
     };
@@ -56,8 +64,12 @@ private:
         bool pointsKnown;                    // stays look their points up only when asked
     };
 
-    /// The pair with this key, or where it would go.
-    std::vector<Pair>::iterator LowerBound(const Key& key);
+    /// Whether a component of either collider takes reports.
+    bool Heard(Pair& pair);
+    void AddHeard(Pair& pair);
+    void RemoveHeard(Pair& pair);
+    /// Receivers changed somewhere: every pair is asked again.
+    void RefreshHeard();
     static std::vector<ContactPoint2D> PointsOf(const Pair& pair);
     void DeliverOne(Report& report);
     void DeliverTo(Report& report, bool toA);
@@ -69,8 +81,13 @@ private:
     /// delivery cheap for the many corner and shape objects that have nothing else.
     bool IsPhysicsComponent(const Component& c);
 
-    // Sorted by key: walked every step, so kept in one block rather than a tree.
-    std::vector<Pair> pairs_;
+    // Looked up by key; never walked in a step. Nodes stay put, so heard_ can point at them.
+    std::unordered_map<Key, Pair, KeyHash> pairs_;
+    // The pairs someone hears, sorted by key: the order of stay reports.
+    std::vector<Pair*> heard_;
+    // The receivers that decided `heard` were read at this LatestComponentsVersion().
+    uint64_t heardVersion_ = 0;
+    bool listenersStale_ = false;
     // Reports from queueHead_ on are still to be delivered; the storage is reused every step.
     std::vector<Report> queue_;
     size_t queueHead_ = 0;

@@ -130,16 +130,42 @@ void PhysicsWorld::RebuildWriteOrder() {
     writeOrderDirty_ = false;
 }
 
-void PhysicsWorld::SyncBodiesIn() {
+void PhysicsWorld::SyncBodyIn(Rigidbody2D& rb) {
     // A transform moved by the game since our last write teleports its body.
-    for (Rigidbody2D* rb : bodies_) {
-        const uint32_t version = rb->transform().Version();
-        if (version == rb->writtenVersion_) continue;
-        rb->body_->SetTransform(ToB2(rb->transform().Position()), DegToRad(rb->transform().Rotation()));
-        rb->body_->SetAwake(true);
-        rb->writtenVersion_ = version;
-        rb->teleported_ = true;
+    const uint32_t version = rb.transform().Version();
+    if (version == rb.writtenVersion_) return;
+    rb.body_->SetTransform(ToB2(rb.transform().Position()), DegToRad(rb.transform().Rotation()));
+    rb.body_->SetAwake(true);
+    rb.writtenVersion_ = version;
+    rb.teleported_ = true;
+}
+
+void PhysicsWorld::MarkChanged(GameObject& object) {
+    // What moves with the object: its own and its descendants' bodies and colliders.
+    for (const auto& c : object.Components()) {
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->world_ == this && rb->body_) {
+            rb->changed_ = true;
+            bodiesChanged_ = true;
+        } else if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->world_ == this) {
+            collider->changed_ = true;
+            collidersChanged_ = true;
+        }
     }
+    for (GameObject* child : object.Children()) MarkChanged(*child);
+}
+
+void PhysicsWorld::TakeChanges() {
+    if (!Engine::HasCurrent()) return;
+    Engine& engine = Engine::Current();
+    for (Scene* scene : {&engine.PersistentScene(), &engine.ActiveScene()})
+        if (scene->HasChangedObjects())
+            for (GameObject* o : scene->TakeChangedObjects()) MarkChanged(*o);
+}
+
+void PhysicsWorld::ForgetOwnChanges() {
+    if (!Engine::HasCurrent()) return;
+    Engine& engine = Engine::Current();
+    for (Scene* scene : {&engine.PersistentScene(), &engine.ActiveScene()}) scene->TakeChangedObjects();
 }
 
 void PhysicsWorld::WriteBodiesOut() {
@@ -151,8 +177,9 @@ void PhysicsWorld::WriteBodiesOut() {
         Transform& t = rb->transform();
         t.SetPosition(FromB2(body->GetPosition()));
         t.SetRotation(RadToDeg(body->GetAngle()));
+        // Parents are written first, so this version already counts a moved parent body.
+        rb->writtenVersion_ = t.Version();
     }
-    for (Rigidbody2D* rb : writeOrder_) rb->writtenVersion_ = rb->transform().Version();
 }
 
 // --- Colliders ---
@@ -191,6 +218,7 @@ void PhysicsWorld::AttachCollider(Collider2D& c) {
     }
     c.CreateFixtures(*body, carrier, FromB2(body->GetPosition()), RadToDeg(body->GetAngle()));
     if (carrier) carrier->massDirty_ = true;
+    tracker_.AttachmentsChanged();
 }
 
 void PhysicsWorld::DetachCollider(Collider2D& c) {
@@ -263,9 +291,24 @@ void PhysicsWorld::CreateJoints() {
 
 void PhysicsWorld::Prepare() {
     if (stepping_) return;
-    SyncBodiesIn();
-    for (Collider2D* c : colliders_) SyncCollider(*c);
-    collidersDirty_ = attachmentsDirty_ = false;
+    // Only what the game changed since the last step is looked at, in registration order (the
+    // order Box2D hears of it decides its results); a new, removed or reshaped collider or
+    // body has everything looked at.
+    TakeChanges();
+    const bool everything = collidersDirty_ || attachmentsDirty_;
+    if (everything || bodiesChanged_)
+        for (Rigidbody2D* rb : bodies_)
+            if (everything || rb->changed_) {
+                rb->changed_ = false;
+                SyncBodyIn(*rb);
+            }
+    if (everything || collidersChanged_)
+        for (Collider2D* c : colliders_)
+            if (everything || c->changed_) {
+                c->changed_ = false;
+                SyncCollider(*c);
+            }
+    collidersDirty_ = attachmentsDirty_ = bodiesChanged_ = collidersChanged_ = false;
     for (Rigidbody2D* rb : bodies_) {
         rb->teleported_ = false;
         if (rb->massDirty_) rb->ApplyMass();
@@ -283,7 +326,11 @@ void PhysicsWorld::FixedStep(float dt) {
     stepping_ = true;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     stepping_ = false;
+    // Changes made by report hooks inside Prepare wait for the next step; then our own pose
+    // writes are no changes by the game.
+    TakeChanges();
     WriteBodiesOut();
+    ForgetOwnChanges();
     tracker_.QueueStays();
     tracker_.Deliver();
 }

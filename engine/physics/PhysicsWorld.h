@@ -14,6 +14,7 @@ class b2World;
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Joint2D;
 class Rigidbody2D;
 
@@ -70,8 +71,13 @@ private:
     enum class ColliderChange { None, Filter, Rebuild };
     ColliderChange ChangeOf(const Collider2D& collider) const;
 
-    void SyncBodiesIn();
+    void SyncBodyIn(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
+    /// Marks the bodies and colliders of the scenes' changed objects (and their subtrees).
+    void TakeChanges();
+    void MarkChanged(GameObject& object);
+    /// Drops the changes that our own pose writes announced.
+    void ForgetOwnChanges();
     void AttachCollider(Collider2D& collider);
     void DetachCollider(Collider2D& collider);
     Rigidbody2D* FindCarrier(const Collider2D& collider) const;
@@ -88,6 +94,8 @@ private:
     std::vector<Joint2D*> joints_;  // every joint from Awake to OnDestroy
     uint64_t nextSerial_ = 0;
     bool collidersDirty_ = false;
+    bool bodiesChanged_ = false;     // some body has changed_ set
+    bool collidersChanged_ = false;  // some collider has changed_ set
     bool attachmentsDirty_ = false;
     bool jointsPending_ = false;
     bool writeOrderDirty_ = false;

@@ -101,6 +101,7 @@ private:
     b2Body* body_ = nullptr;
     uint32_t writtenVersion_ = 0;
     bool hasBodyAncestor_ = false;
+    bool changed_ = false;  // its object or an ancestor announced a change
     bool teleported_ = false;  // moved by the game before this step: shapes may need a new scale
     bool massDirty_ = false;
 };

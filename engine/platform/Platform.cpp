@@ -34,8 +34,13 @@ void Platform::KeepScreenAwake(bool awake) {
 uint32_t Platform::WindowFlags() { return 0; }
 
 /// The fontconfig match for a CJK UI family; logs when the match cannot show Chinese.
-std::optional<std::pair<std::string, int>> Platform::UiFont() {
+std::optional<std::pair<std::string, int>> Platform::UiFont(std::string& warning) {
     if (!FcInit()) return std::nullopt;
+    // Only the file name is kept: fontconfig is released at once, so that no leak check has to
+    // make an exception for it.
+    struct Release {
+        ~Release() { FcFini(); }
+    } release;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei:lang=zh-cn"));
     if (!pattern) return std::nullopt;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -52,11 +57,13 @@ std::optional<std::pair<std::string, int>> Platform::UiFont() {
         found.emplace(reinterpret_cast<const char*>(file), index);
         FcCharSet* chars = nullptr;
         if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && !FcCharSetHasChar(chars, 0x4E2D))
-            Log::Write("UI font: fontconfig found no Chinese font (best match " + found->first +
-                       "); Chinese text will show as boxes");
+            warning = "UI font: fontconfig found no Chinese font (best match " + found->first +
+                      "); Chinese text will show as boxes";
     }
     FcPatternDestroy(match);
     return found;
 }
+
+bool Platform::HasWorkerThreads() { return true; }
 
 }  // namespace engine

@@ -26,8 +26,12 @@ public:
     static void KeepScreenAwake(bool awake);
     /// Window flags beyond the resizable window both platforms open.
     static uint32_t WindowFlags();
-    /// The font file for Chinese UI text and its face index, when one is found.
-    static std::optional<std::pair<std::string, int>> UiFont();
+    /// The font file for Chinese UI text and its face index, when one is found; `warning` says
+    /// when the match cannot show Chinese. Safe on a worker thread (it logs nothing itself).
+    static std::optional<std::pair<std::string, int>> UiFont(std::string& warning);
+    /// Whether slow preparations (clip synthesis, the font lookup) may run on a worker thread;
+    /// without threads they run when first needed.
+    static bool HasWorkerThreads();
 };
 
 }  // namespace engine

@@ -103,8 +103,11 @@ void Platform::KeepScreenAwake(bool awake) { sitecrew_wake_lock(awake ? 1 : 0); 
 uint32_t Platform::WindowFlags() { return SDL_WINDOW_ALLOW_HIGHDPI; }
 
 // The build preloads a subset of the UI font here (fontconfig does not exist in the browser).
-std::optional<std::pair<std::string, int>> Platform::UiFont() {
+std::optional<std::pair<std::string, int>> Platform::UiFont(std::string& /*warning*/) {
     return std::make_pair(std::string("/font/ui.ttf"), 0);
 }
+
+// The page is built without threads.
+bool Platform::HasWorkerThreads() { return false; }
 
 }  // namespace engine

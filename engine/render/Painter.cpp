@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/DrawList.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -47,9 +49,16 @@ public:
             Triangle(c, c + 1 + i, c + 1 + (i + 1) % segments);
         }
     }
-    void Draw(SDL_Renderer* r) const {
+    void Draw(SDL_Renderer* r, DrawList* record) const {
         if (!r || indices_.empty() || color_.a == 0) return;
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        // An opaque colour replaces what is under it, so blending would change nothing but
+        // the cost (SDL's software renderer blends each triangle through a scratch picture).
+        const SDL_BlendMode blend = color_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (record) {
+            record->AddGeometry(blend, verts_, indices_);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(r, blend);
         SDL_RenderGeometry(r, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
     }
@@ -116,7 +125,7 @@ void Painter::FillTriangles(std::span<const Vec2> points, std::span<const int> i
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;  // SDL would refuse the lot
         batch.Triangle(a, b, c);
     }
-    batch.Draw(renderer_);
+    batch.Draw(renderer_, record_);
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
@@ -128,7 +137,7 @@ void Painter::FillCircle(Vec2 centre, float radius, Color color) {
     if (!renderer_ || radius <= 0) return;
     Batch batch(color);
     batch.Disc(centre, radius);
-    batch.Draw(renderer_);
+    batch.Draw(renderer_, record_);
 }
 
 void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
@@ -147,14 +156,21 @@ void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color co
         batch.Quad(a + nrm, b + nrm, b - nrm, a - nrm);
         if (roundJoints && (closed || i + 1 < segments)) batch.Disc(b, h);
     }
-    batch.Draw(renderer_);
+    batch.Draw(renderer_, record_);
 }
 
 void Painter::FillRect(Vec2 topLeft, Vec2 size, Color color) {
     if (!renderer_) return;
     Batch batch(color);
     batch.Quad(topLeft, {topLeft.x + size.x, topLeft.y}, topLeft + size, {topLeft.x, topLeft.y + size.y});
-    batch.Draw(renderer_);
+    batch.Draw(renderer_, record_);
+}
+
+void Painter::CopyTexture(SDL_Texture* texture, Vec2 topLeft, Vec2 size) {
+    if (!renderer_ || !texture) return;
+    const SDL_FRect dst{topLeft.x, topLeft.y, size.x, size.y};
+    if (record_) record_->AddCopy(texture, dst);
+    else SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 }  // namespace engine

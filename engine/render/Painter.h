@@ -7,15 +7,19 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
+class DrawList;
+
 /// Draws filled and stroked vector shapes in screen pixels (origin top-left) with
 /// SDL_RenderGeometry. World drawing and the UI both paint through it. Colours blend by alpha.
-/// Without a renderer every call does nothing.
+/// Without a renderer every call does nothing. With a DrawList the calls are recorded into it
+/// instead of drawn (the render system draws the list when the frame changed).
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Painter(SDL_Renderer* renderer, DrawList* record = nullptr) : renderer_(renderer), record_(record) {}
 
     SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -28,6 +32,8 @@ public:
     /// to the first. Drawn in one batch.
     void StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed);
     void FillRect(Vec2 topLeft, Vec2 size, Color color);
+    /// A texture of the renderer (text), whole, stretched over the rect in pixels.
+    void CopyTexture(SDL_Texture* texture, Vec2 topLeft, Vec2 size);
 
     /// Ear clipping: index triples for a simple polygon of either winding. Degenerate input
     /// gives what could be found.
@@ -37,6 +43,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    DrawList* record_;
 };
 
 }  // namespace engine

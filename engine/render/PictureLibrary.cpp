@@ -1,6 +1,7 @@
 #include "engine/render/PictureLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/ContentPaths.h"
 
 #include <nlohmann/json.hpp>
@@ -41,8 +42,8 @@ const Picture* PictureLibrary::Get(const std::string& name) {
         Log::Write(*path + ": picture \"" + name + "\" is missing; drawn as nothing");
         return nullptr;
     }
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    std::string error = "not valid JSON";
+    std::string error;
+    const nlohmann::json doc = JsonText::Parse(*text, error);
     std::optional<Picture> picture = doc.is_discarded() ? std::nullopt : Picture::FromJson(doc, error);
     if (!picture) {
         Log::Write(*path + ": picture \"" + name + "\" is broken (" + error + "); drawn as nothing");

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenLayer.h"
@@ -25,6 +26,7 @@ RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() { ReleaseOffscreen(); }
 
 void RenderSystem::ReleaseOffscreen() {
+    shownValid_ = false;
     if (!surface_) return;
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
@@ -53,6 +55,8 @@ bool RenderSystem::CreateOffscreen(int width, int height) {
 
 void RenderSystem::UseRenderer(SDL_Renderer* renderer) {
     ReleaseOffscreen();
+    frames_[0].Clear();
+    frames_[1].Clear();
     renderer_ = renderer;
 }
 
@@ -81,19 +85,35 @@ void RenderSystem::Draw() {
     const Vec2 size = ScreenSize();
     const Camera* camera = Camera::Main();
     const Color bg = camera ? camera->backgroundColor : Color::Black();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), Channel(bg.a));
-    SDL_RenderClear(renderer_);
-    if (camera) DrawWorld(*camera, size);
-
-    Painter painter(renderer_);
+    // The frame is recorded, then drawn only if it differs from the picture the target holds
+    // (an offscreen picture keeps it; a window's back buffer does not after presenting).
+    DrawList& frame = frames_[current_];
+    frame.Clear();
+    frame.AddClear(SDL_Color{Channel(bg.r), Channel(bg.g), Channel(bg.b), Channel(bg.a)});
+    Painter painter(renderer_, &frame);
+    if (camera) DrawWorld(*camera, size, painter);
     std::vector<ScreenLayer*> layers = layers_;
     std::stable_sort(layers.begin(), layers.end(),
                      [](const ScreenLayer* a, const ScreenLayer* b) { return a->DrawOrder() < b->DrawOrder(); });
     for (ScreenLayer* layer : layers) layer->Draw(painter, size);
+    const DrawList& shown = frames_[1 - current_];
+    if (surface_ && shownValid_) {
+        // Only what changed is drawn again; an unchanged frame not at all.
+        const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+        const SDL_Rect changed = frame.ChangedArea(shown, whole);
+        if (SDL_RectEmpty(&changed)) return;
+        const bool part = !SDL_RectEquals(&changed, &whole);
+        frame.Execute(renderer_, surface_, part ? &changed : nullptr);
+    } else {
+        frame.Execute(renderer_, surface_);
+    }
+    ++framesDrawn_;
+    if (surface_) SDL_RenderFlush(renderer_);
+    shownValid_ = surface_ != nullptr;
+    current_ = 1 - current_;
 }
 
-void RenderSystem::DrawWorld(const Camera& camera, Vec2 screenSize) {
+void RenderSystem::DrawWorld(const Camera& camera, Vec2 screenSize, Painter& painter) {
     if (!Engine::HasCurrent()) return;
     std::vector<Renderer*> renderers;
     Engine::Current().ForEachActiveComponent([&](Component& c) {
@@ -104,7 +124,6 @@ void RenderSystem::DrawWorld(const Camera& camera, Vec2 screenSize) {
                std::tuple(b->sortingOrder, b->drawOrder, b->CreationIndex());
     });
     const Affine2 screenFromWorld = camera.ScreenFromWorld(screenSize);
-    Painter painter(renderer_);
     for (Renderer* r : renderers) r->Draw(painter, screenFromWorld);
 }
 

@@ -1,11 +1,13 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -100,6 +102,18 @@ void SyncFolder(const fs::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// A linked preferences file is saved where the link points, so that the link stays a link.
+fs::path FollowLinks(const fs::path& path) {
+    fs::path resolved = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(resolved, ec); ++hops) {
+        const fs::path link = fs::read_symlink(resolved, ec);
+        if (ec) break;
+        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+    }
+    return resolved;
 }
 
 }  // namespace
@@ -215,15 +229,18 @@ bool PreferenceStore::Save() {
 }
 
 bool PreferenceStore::Write(const std::string& text) {
-    const fs::path target(path_);
+    const fs::path target = FollowLinks(path_);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temporary = path_ + ".tmp";
+    const std::string temporary = target.string() + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {
         Log::Write("Preferences: cannot write " + temporary + ": " + ErrnoText());
         return false;
     }
+    // The new file keeps the old one's permissions (a file the player made read-only stays so).
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(::fileno(file), old.st_mode & 07777);
     bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     ok = std::fflush(file) == 0 && ok;
     ok = ::fsync(::fileno(file)) == 0 && ok;
@@ -236,8 +253,8 @@ bool PreferenceStore::Write(const std::string& text) {
         return false;
     }
     TemporaryFileWritten(temporary);
-    if (std::rename(temporary.c_str(), path_.c_str()) != 0) {
-        Log::Write("Preferences: cannot replace " + path_ + ": " + ErrnoText());
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        Log::Write("Preferences: cannot replace " + target.string() + ": " + ErrnoText());
         std::remove(temporary.c_str());
         return false;
     }
@@ -279,9 +296,10 @@ void PreferenceStore::Load() {
 
 bool PreferenceStore::Parse(const std::string& text, std::map<std::string, Value>& out, std::string& why,
                             std::vector<std::string>& unreadable) {
-    const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string error;
+    const json doc = JsonText::Parse(text, error);
     if (doc.is_discarded()) {
-        why = text.empty() ? "it is empty" : "it is not valid JSON";
+        why = text.empty() ? "it is empty" : "it is " + error;
         return false;
     }
     if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_number_integer() ||

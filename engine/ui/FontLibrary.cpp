@@ -62,9 +62,29 @@ void FontLibrary::Select(std::optional<std::string> file) {
         if (TryFile(env, 0)) return;
         Log::Write(std::string("UI font: SITECREW_FONT=\"") + env + "\" cannot be opened; asking fontconfig");
     }
-    if (const auto found = Platform::UiFont(); found && TryFile(found->first, found->second)) return;
+    StartLookUp();
+    const FontMatch match = lookUp_.get();
+    lookUp_ = {};
+    if (!match.warning.empty()) Log::Write(match.warning);
+    if (match.file && TryFile(match.file->first, match.file->second)) return;
     Log::Write("UI font: no font found (fontconfig has no match for \"WenQuanYi Micro Hei\"; install "
                "fonts-wqy-microhei or set SITECREW_FONT); text is measured by estimate and not drawn");
+}
+
+void FontLibrary::LookUpInBackground() {
+    if (!selected_) StartLookUp();
+}
+
+void FontLibrary::StartLookUp() {
+    if (lookUp_.valid()) return;
+    // Starting fontconfig reads its whole configuration and font cache: done off the main
+    // thread while a scene loads; the first text that needs the font waits for what is left.
+    const auto policy = Platform::HasWorkerThreads() ? std::launch::async : std::launch::deferred;
+    lookUp_ = std::async(policy, [] {
+        FontMatch m;
+        m.file = Platform::UiFont(m.warning);
+        return m;
+    });
 }
 
 void FontLibrary::EnsureSelected() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/TextMarkup.h"
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     /// Looks the font up again: nullopt searches as above, a path uses only that file (an
     /// unreadable one gives the estimating fallback). Closes the fonts open so far.
     void Select(std::optional<std::string> file);
+    /// Starts the fontconfig search on a worker thread (the UI system does at its start), so
+    /// that the first text measured does not wait for fontconfig's start-up.
+    void LookUpInBackground();
     bool HasFont();
     /// The font file in use; empty in the fallback.
     const std::string& FontFile();
@@ -41,9 +45,15 @@ public:
 private:
     FontLibrary() = default;
     void EnsureSelected();
+    void StartLookUp();
     bool TryFile(const std::string& path, int index);
     void CloseAll();
 
+    struct FontMatch {
+        std::optional<std::pair<std::string, int>> file;
+        std::string warning;
+    };
+    std::future<FontMatch> lookUp_;
     bool selected_ = false;
     std::string file_;
     int faceIndex_ = 0;

@@ -91,9 +91,8 @@ void Text::Draw(const UiDrawContext& context, const UiRect& screenRect, Color ti
                                               : color;
             const std::string run = styled_.Utf8(runStart, runEnd);
             if (const TextTextureCache::Entry* e = context.textCache.Get(renderer, run, pixelSize, style, base * tint)) {
-                const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->width),
-                                    static_cast<float>(e->height)};
-                SDL_RenderCopyF(renderer, e->texture, nullptr, &dst);
+                context.painter.CopyTexture(e->texture, {std::round(x), std::round(y)},
+                                            {static_cast<float>(e->width), static_cast<float>(e->height)});
                 x += static_cast<float>(e->width);
             } else {
                 x += fonts.MeasureUtf8(run, pixelSize, style);

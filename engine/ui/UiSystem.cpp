@@ -2,12 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
@@ -22,6 +24,7 @@ void CollectActive(GameObject& object, std::vector<GameObject*>& out) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    if (!std::getenv("SITECREW_FONT")) FontLibrary::Instance().LookUpInBackground();
     engine_.GetInput().SetPointResolver([this](const std::string& name) { return WidgetCentre(name); });
 }
 

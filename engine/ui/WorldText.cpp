@@ -29,9 +29,8 @@ void WorldText::Draw(Painter& painter, const Affine2& screenFromWorld) {
     float y = centre.y - lineHeight * static_cast<float>(lines.size()) * 0.5f;
     for (const std::string& line : lines) {
         if (const TextTextureCache::Entry* e = cache_.Get(renderer, line, pixelSize, TextStyle{}, color)) {
-            const SDL_FRect dst{std::round(centre.x - static_cast<float>(e->width) * 0.5f), std::round(y),
-                                static_cast<float>(e->width), static_cast<float>(e->height)};
-            SDL_RenderCopyF(renderer, e->texture, nullptr, &dst);
+            painter.CopyTexture(e->texture, {std::round(centre.x - static_cast<float>(e->width) * 0.5f), std::round(y)},
+                                {static_cast<float>(e->width), static_cast<float>(e->height)});
         }
         y += lineHeight;
     }

@@ -1,6 +1,7 @@
 #include "game/framework/JsonDataManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 #include "game/framework/AssetsManager.h"
 
 namespace game {
@@ -32,9 +33,10 @@ const std::vector<std::string>* JsonDataManager::FindLocalizationText(const std:
 
 void JsonDataManager::Build(const std::string& text, const std::string& source) {
     LocalizationDic.clear();
-    LocalizationData = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string error;
+    LocalizationData = engine::JsonText::Parse(text, error);
     if (LocalizationData.is_discarded()) {
-        engine::Log::Write("JsonDataManager: " + source + " is not valid JSON; no texts replaced");
+        engine::Log::Write("JsonDataManager: " + source + " is unusable (" + error + "); no texts replaced");
         LocalizationData = nullptr;
         return;
     }
@@ -59,7 +61,7 @@ void JsonDataManager::AddBlock(int index, const nlohmann::json& block, const std
         const auto texts = entry.is_object() ? entry.find("TextLanguage") : entry.end();
         if (name == entry.end() || !name->is_string() || texts == entry.end() || !IsStringArray(*texts)) {
             engine::Log::Write("JsonDataManager: " + where + " has an entry without a \"TextName\" string and a " +
-                               "\"TextLanguage\" list of strings; skipped: " + entry.dump());
+                               "\"TextLanguage\" list of strings; skipped: " + engine::JsonText::Excerpt(entry));
             continue;
         }
         table.emplace(name->get<std::string>(), texts->get<std::vector<std::string>>());  // first one wins

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,9 +46,11 @@ public:
     /// changes nothing and is logged.
     template <class R>
     static void ApplyText(const std::string& text, R& record) {
-        const auto j = nlohmann::json::parse(text, nullptr, false);
+        std::string error;
+        const auto j = engine::JsonText::Parse(text, error);
         if (!j.is_object()) {
-            engine::Log::Write("JsonRecord: stored record is not a JSON object: " + text);
+            engine::Log::Write("JsonRecord: stored record is not a JSON object: " +
+                               engine::JsonText::Excerpt(nlohmann::json(text)));
             return;
         }
         std::apply([&](const auto&... f) { (ApplyField(j, f, record), ...); }, R::RecordFields());

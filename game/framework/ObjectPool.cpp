@@ -8,7 +8,7 @@ namespace game {
 
 void ObjectPool::Declare(engine::TypeBuilder<ObjectPool>& t) {
     t.Field("sourceObject", &ObjectPool::sourceObject)
-        .Field("poolSize", &ObjectPool::poolSize, 0, 100000)
+        .Field("poolSize", &ObjectPool::poolSize, 0, kMaxPoolSize)
         .Method("CreateObject", &ObjectPool::CreateObject);
 }
 
@@ -22,6 +22,12 @@ void ObjectPool::CreateObject() {
         engine::Log::Write("ObjectPool \"" + gameObject().Name() + "\": no sourceObject, no copies made");
         return;
     }
+    for (const engine::GameObject* o = &gameObject(); o; o = o->Parent())
+        if (o == sourceObject) {
+            engine::Log::Write("ObjectPool \"" + gameObject().Name() + "\": sourceObject \"" + sourceObject->Name() +
+                               "\" contains the pool; no copies made");
+            return;
+        }
     for (int i = 0; i < poolSize; ++i) {
         engine::GameObject& copy = gameObject().GetScene().Instantiate(*sourceObject, &gameObject());
         copy.SetActive(false);

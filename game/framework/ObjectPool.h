@@ -11,6 +11,9 @@ namespace game {
 /// grows by whole batches of `poolSize` copies and never shrinks.
 class ObjectPool : public engine::Component {
 public:
+    /// More copies per batch than any level uses; a larger poolSize is a load issue.
+    static constexpr int kMaxPoolSize = 1000;
+
     /// The template that is copied; set in the scene.
     engine::GameObject* sourceObject = nullptr;
     /// Copies made per batch (0 or more).
@@ -22,7 +25,8 @@ public:
 
     /// Empties the queue and makes the first batch (a pool without a source logs its name).
     void Start() override;
-    /// Makes one batch of inactive copies. Without a source it logs and makes none.
+    /// Makes one batch of inactive copies. Without a source, or with one that contains the pool
+    /// (each copy would copy the pool again), it logs and makes none.
     void CreateObject();
     /// The oldest idle copy, activated (or set to `isActivated`); makes a batch first when
     /// the queue is empty. Null, with a log line, when no copy can be made.

@@ -1,6 +1,7 @@
 #include "game/framework/RegisterFrameworkComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/framework/ButtonExtension.h"
 #include "game/framework/LanguageSwitch.h"
 #include "game/framework/LocalText.h"
 #include "game/framework/LocalText2.h"
@@ -14,6 +15,7 @@ void RegisterFrameworkComponents() {
     registry.Register<ObjectPool>("ObjectPool");
     registry.Register<LocalText>("LocalText");
     registry.Register<LocalText2>("LocalText2");
+    registry.Register<ButtonExtension>("ButtonExtension");
     registry.Register<ScreenNotice>("ScreenNotice");
     registry.Register<LanguageSwitch>("LanguageSwitch");
 }

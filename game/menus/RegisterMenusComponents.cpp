@@ -31,7 +31,7 @@ void RegisterMenusComponents() {
     // The earlier per-world level menus: one class, made with each scene's world.
     for (int world = 1; world <= 5; ++world)
         registry.Register<PerWorldLevelMenu>("UIManager_002DWorld" + std::to_string(world),
-                                             [world] { return std::make_unique<PerWorldLevelMenu>(world); });
+                                             [world] { return engine::Component::Make<PerWorldLevelMenu>(world); });
     registry.Register<UIManagerMainC>("UIManagerMainC");
     registry.Register<UIManagerMain>("UIManagerMain");
     registry.Register<UIManager_002DMain>("UIManager_002DMain");

@@ -8,12 +8,12 @@ namespace game {
 
 namespace {
 
-void OpenWithSystem(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0) engine::Log::Write("AddressOpener: cannot open " + address);
+void LogOnly(const std::string& address) {
+    engine::Log::Write("AddressOpener: not opened outside the game: " + address);
 }
 
 AddressOpener::Opener& CurrentOpener() {
-    static AddressOpener::Opener opener = OpenWithSystem;
+    static AddressOpener::Opener opener = LogOnly;
     return opener;
 }
 
@@ -27,6 +27,12 @@ void AddressOpener::Open(const std::string& address) {
     CurrentOpener()(address);
 }
 
-void AddressOpener::SetOpener(Opener opener) { CurrentOpener() = opener ? std::move(opener) : Opener(OpenWithSystem); }
+void AddressOpener::SetOpener(Opener opener) { CurrentOpener() = opener ? std::move(opener) : Opener(LogOnly); }
+
+AddressOpener::Opener AddressOpener::SystemOpener() {
+    return [](const std::string& address) {
+        if (SDL_OpenURL(address.c_str()) != 0) engine::Log::Write("AddressOpener: cannot open " + address);
+    };
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/HostBridge.h"
+#include "game/publisher/PublisherReceivers.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void OpenAD::YSAD(const std::string& actionName, bool /*noMask*/, bool /*openBan
 }
 
 void OpenAD::ADVideo(const std::string& actionName, const std::function<void()>& /*action*/) {
+    PublisherReceivers::ExpectReward(actionName, "");
     HostBridge::Call(actionName);
 }
 
@@ -28,6 +30,7 @@ void OpenAD::ADVideo(const std::string& actionName, const std::function<void()>&
 
 void OpenAD::ADVideo(const std::string& actionName, const std::function<void()>& /*action*/,
                      const std::string& objectName) {
+    PublisherReceivers::ExpectReward(actionName, objectName);
     HostBridge::Call(actionName, {objectName});
 }
 

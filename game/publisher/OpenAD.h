@@ -25,8 +25,9 @@ public:
     void YSAD(const std::string& actionName, bool noMask, bool openBanner);
 
     /// Asks the host for a reward video. `action` is neither kept nor run: the reward reaches
-    /// the game only as the host's call of the reward method on a named object. `index` is
-    /// ignored; the forms with `objectName` pass it as the one argument.
+    /// the game only as the host's call of the reward method on a named object, which this
+    /// request lets through once. `index` is ignored; the forms with `objectName` pass it as
+    /// the one argument.
     void ADVideo(const std::string& actionName, const std::function<void()>& action);
     void ADVideo(const std::string& actionName, const std::function<void()>& action, int index);
     void ADVideo(const std::string& actionName, const std::function<void()>& action,

@@ -25,7 +25,7 @@ void PressPanel::Declare(engine::TypeBuilder<PressPanel>& t) {
 
 void PressPanel::Register(const std::string& name, Actions actions) {
     engine::ComponentType& type = engine::ComponentRegistry::Instance().Register<PressPanel>(
-        name, [actions] { return std::make_unique<PressPanel>(actions); });
+        name, [actions] { return engine::Component::Make<PressPanel>(actions); });
     if (!type.FindMethod(actions.receiver)) engine::TypeBuilder<PressPanel>(type).Method(actions.receiver, &PressPanel::Answer);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/ContentPaths.h"
+#include "engine/io/JsonText.h"
 #include "game/publisher/Ads.h"
 #include "game/publisher/InterstitialAndRating.h"
 #include "game/publisher/RatingScreen.h"
@@ -43,9 +44,11 @@ PublisherSettings::PublisherSettings() {
 }
 
 void PublisherSettings::ReadFrom(const std::string& text, const std::string& source) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string error;
+    const nlohmann::json doc = engine::JsonText::Parse(text, error);
     const nlohmann::json settings = doc.is_object() ? doc : nlohmann::json::object();
-    if (!doc.is_object()) engine::Log::Write(source + ": not a JSON object; every setting left unset");
+    if (!doc.is_object())
+        engine::Log::Write(source + ": " + (error.empty() ? "not a JSON object" : error) + "; every setting left unset");
     const Check anyText;
     adAppId = ReadString(settings, "adAppId", source, anyText);
     bannerUnitId = ReadString(settings, "bannerUnitId", source, anyText);

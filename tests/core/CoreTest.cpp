@@ -322,7 +322,7 @@ TEST(ComponentRegistryTest, RegisteringAgainKeepsTheTypeLiveComponentsPointAt) {
 TEST(ComponentRegistryTest, OneTypeUnderSeveralNamesKeepsEachNamesMaking) {
     ComponentRegistry& registry = ComponentRegistry::Instance();
     for (int n = 1; n <= 2; ++n)
-        registry.Register<Numbered>("RegistryTestNumbered" + std::to_string(n), [n] { return std::make_unique<Numbered>(n); });
+        registry.Register<Numbered>("RegistryTestNumbered" + std::to_string(n), [n] { return Component::Make<Numbered>(n); });
     Engine engine;
     GameObject& object = engine.ActiveScene().CreateObject("Holder");
     auto* second = static_cast<Numbered*>(object.AddComponent(registry.Find("RegistryTestNumbered2")->Create()));

@@ -115,6 +115,10 @@ TEST_P(BrokenSceneTest, ReportsFileObjectAndField) {
     }
 }
 
+// Deeper than the JSON library's recursive dump survives, in the value an error quotes.
+const std::string kDeepFormat = R"({"format": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+const std::string kLongLayer = R"({"objects": [{"name": "Ok"}, {"name": "A", "layer": ")" + std::string(1 << 20, 'L') + "\"}]}";
+
 #define OK_OBJECT R"({"name": "Ok"})"
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenSceneTest,
@@ -166,8 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "childern", "unknown key"},
         BrokenCase{"misspelt_override_key",
                    R"({"objects": [)" OK_OBJECT R"(, {"prefab": "Cart", "overrides": {"Wheel": {"postion": [1, 0]}}}]})",
-                   false, "Cart/Wheel", "postion", "unknown key"}),
+                   false, "Cart/Wheel", "postion", "unknown key"},
+        BrokenCase{"deep_nesting", kDeepFormat.c_str(), true, "", "", "nested deeper"},
+        BrokenCase{"huge_value_quoted_short", kLongLayer.c_str(), false, "A", "layer", "LLL..."}),
     testsupport::NameByLabel());
+
 
 TEST_F(SceneLoaderTest, RuntimePrefabInstanceGetsHooksWithCompleteFields) {
     GameObject& parent = engine.ActiveScene().CreateObject("Parent");
@@ -219,7 +226,9 @@ TEST_F(SceneLoaderTest, DeferredLoadsRunInOrderAndKeptObjectsSurvive) {
 
 TEST_F(SceneLoaderTest, DeeplyNestedObjectsAreAnIssueNotACrash) {
     std::string text = R"({"objects": [)";
-    const int levels = 5000;
+    // Deeper than the object tree is built, within the nesting any outside JSON may have
+    // (beyond that the whole file is refused: see the deep_nesting case).
+    const int levels = 400;
     for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
     for (int i = 0; i < levels; ++i) text += "]}";
     text += "]}";

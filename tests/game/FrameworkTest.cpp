@@ -1,5 +1,8 @@
 // Singletons, the object pool and the stored-preferences wrappers.
+#include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/SceneLoader.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/framework/GamePrefs.h"
 #include "game/framework/ObjectPool.h"
@@ -155,6 +158,38 @@ TEST_F(ObjectPoolTest, PoolsThatCannotCopyLogAndHandOutNothing) {
     }
     ObjectPool& empty = MakePool(true, 0);
     EXPECT_EQ(empty.GetObjectFromPool(), nullptr) << "a batch of none cannot serve";
+}
+
+TEST_F(ObjectPoolTest, SourceThatContainsThePoolIsRefusedInsteadOfDoublingEachCopy) {
+    const struct {
+        const char* label;
+        bool sourceIsParent;  // else the pool's own object
+    } cases[] = {{"own_object", false}, {"parent", true}};
+    for (const auto& c : cases) {
+        LogCapture log;
+        GameObject& holder = engine.ActiveScene().CreateObject("Holder");
+        GameObject& poolObject = engine.ActiveScene().CreateObject("Pool", &holder);
+        auto* pool = poolObject.AddComponent<ObjectPool>();
+        pool->poolSize = 12;  // doubling would make 4096 copies
+        pool->sourceObject = c.sourceIsParent ? &holder : &poolObject;
+        engine.Frame(0.02f);
+        EXPECT_EQ(CopyCount(*pool), 0u) << c.label;
+        EXPECT_EQ(pool->GetObjectFromPool(), nullptr) << c.label;
+        EXPECT_TRUE(log.Contains("contains the pool")) << c.label;
+    }
+}
+
+TEST(ObjectPoolLimitTest, PoolSizeBeyondWhatALevelUsesIsALoadIssue) {
+    app::Bootstrap::RegisterComponents();
+    Engine engine;
+    engine::LoadReport report;
+    const auto scene = engine::SceneLoader::LoadSceneText(
+        "Pools", R"({"objects": [{"name": "P", "components": [{"type": "ObjectPool", "poolSize": 100000}]}]})",
+        "pools.json", report);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(report.issues.size(), 1u);
+    EXPECT_EQ(report.issues[0].field, "ObjectPool.poolSize");
+    EXPECT_NE(report.issues[0].message.find("out of range"), std::string::npos) << report.issues[0].ToString();
 }
 
 // --- Stored preferences ---

@@ -3,6 +3,8 @@
 #include "GameSession.h"
 #include "PrefsSandbox.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostBridge.h"
 #include "game/framework/GamePrefs.h"
 #include "game/framework/ScreenNotice.h"
 #include "game/level/LapTimeManagerScript.h"
@@ -48,7 +50,12 @@ const LoadPathCase kLoadPaths[] = {
     {"LevelSkipReward", "MenuLevels",
      [](Session& game) {
          ThroughLevelOneThree(game, "BtnLevel3");
-         game.engine.PostMessage("TouchManager", "NextLevel", "");
+         // The reward of a video the game asked for: the desktop host answers it at once.
+         auto* host = dynamic_cast<engine::DesktopHost*>(engine::HostBridge::GetHost());
+         ASSERT_NE(host, nullptr);
+         host->SetAnswerRewards(true);
+         game.Tap("btnRate");
+         host->SetAnswerRewards(false);
          game.Run(3);
      }},
 };

@@ -11,6 +11,7 @@
 #include "game/framework/CommonConst.h"
 #include "game/framework/GamePrefs.h"
 #include "game/framework/ScreenNotice.h"
+#include "game/controls/TouchManagerScript.h"
 #include "game/level/LapTimeManagerScript.h"
 #include "game/level/LevelVehicle.h"
 #include "tests/support/CaseNames.h"
@@ -51,10 +52,7 @@ game::LapTimeManagerScript& Level(Session& game) {
 void DriveVehicle(Session& game, size_t position) {
     auto& cars = Level(game).ListOfActiveCarScripts;
     if (position < cars.size() && cars[position]) {
-        engine::MethodArg id;
-        id.kind = engine::MethodArg::Kind::Int;
-        id.intValue = cars[position]->Id;
-        game.engine.Find("TouchManager")->SendMessage("BtnVehiclePressed", id);
+        game.engine.Find("TouchManager")->GetComponent<game::TouchManagerScript>()->BtnVehiclePressed(cars[position]->Id);
     }
     game.Run(2);
 }

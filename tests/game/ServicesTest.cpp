@@ -30,6 +30,7 @@
 #include "game/publisher/JumpSceneOpenAD.h"
 #include "game/publisher/PublisherSettings.h"
 #include "tests/game/PrefsSandbox.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ManualAudioClock.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,10 @@ TEST_F(ServicesTest, TextTableLookupRules) {
     }
     data.Build("{not json", "broken table");
     EXPECT_EQ(data.FindLocalizationText("BtnPlay", 0), nullptr) << "a broken table replaces nothing";
+    // An entry nested far deeper than the JSON library's recursive dump survives.
+    const std::string deepEntry = std::string(100000, '[') + std::string(100000, ']');
+    data.Build(R"({"AllData": [{"Data": [)" + deepEntry + "]}]}", "deep table");
+    EXPECT_EQ(data.FindLocalizationText("BtnPlay", 0), nullptr) << "a table nested too deep replaces nothing";
 }
 
 TEST_F(ServicesTest, LocalTextReplacesWidgetTextsByNameOrCaption) {
@@ -283,6 +288,43 @@ TEST_F(ServicesTest, WorldUnlockedByARewardStaysUnlockedAfterARestart) {
         bool shown;
     } expected[] = {{"LockWorld2", true}, {"LockWorld3", false}, {"LockWorld3Twin", false}, {"LockWorld4", true}};
     for (const auto& e : expected) EXPECT_EQ(lock(e.overlay)->ActiveSelf(), e.shown) << e.overlay;
+}
+
+TEST_F(ServicesTest, HostReachesOnlyOfferedReceiversAndEachRewardItRequested) {
+    builders["MenuWorlds"] = [](Scene& scene) {
+        AddWorldLock(scene, "LockWorld2", "BtnWorld2");
+        GameObject& consent = scene.CreateObject("ConsentForm");
+        consent.AddComponent<Consent>()->canvConsent = scene.CreateObject("Form", &consent).AddComponent<Canvas>();
+        scene.CreateObject("EmailPanel").AddComponent<EmailManager>();
+    };
+    ASSERT_TRUE(engine.LoadSceneNow("MenuWorlds"));
+    Frames(1);
+    testsupport::LogCapture log;
+    GameObject* lock = engine.ActiveScene().Find("LockWorld2", true);
+    auto unlocked = [&] { return GamePrefs::GetInt("LockWorldBtnWorld2", 0) == 1; };
+
+    engine.PostMessage("ConsentForm", "ExitGame", "");
+    engine.PostMessage("LockWorld2", "LockWorldReward", "");  // no video was asked for
+    Frames(1);
+    EXPECT_FALSE(engine.QuitRequested()) << "a host cannot quit the game";
+    EXPECT_TRUE(lock->ActiveSelf());
+    EXPECT_FALSE(unlocked());
+    EXPECT_TRUE(log.Contains("Message ConsentForm.ExitGame refused"));
+    EXPECT_TRUE(log.Contains("Message LockWorld2.LockWorldReward refused"));
+
+    lock->GetComponent<ADVideoLock>()->WatchAD();
+    engine.PostMessage("LockWorld2", "LockWorldReward", "");
+    Frames(1);
+    EXPECT_TRUE(unlocked()) << "the answer to a request counts";
+    lock->SetActive(true);
+    GamePrefs::DeleteKey("LockWorldBtnWorld2");
+    engine.PostMessage("LockWorld2", "LockWorldReward", "");
+    Frames(1);
+    EXPECT_FALSE(unlocked()) << "a request is answered once";
+
+    engine.PostMessage("EmailPanel", "setEmail", "-1");
+    Frames(1);
+    EXPECT_FALSE(engine.ActiveScene().Find("EmailPanel", true)->ActiveSelf()) << "panel answers still arrive";
 }
 
 TEST_F(ServicesTest, PeriodicNoticeEveryThirtyScaledSecondsCountingFromZero) {

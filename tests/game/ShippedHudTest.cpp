@@ -7,6 +7,7 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/ControlState.h"
+#include "game/controls/TouchManagerScript.h"
 #include "game/level/LapTimeManagerScript.h"
 #include "game/level/LevelVehicle.h"
 #include "game/publisher/AddressOpener.h"
@@ -138,10 +139,7 @@ TEST(ShippedHudLooksTest, TheDrivenVehiclesButtonIsMarkedAndTheHintArrowStandsBe
     auto marked = [&](size_t slot) { return level->ListOfActiveCarBtnObjects[slot]->FindChild("Active")->ActiveSelf(); };
     EXPECT_TRUE(marked(0));
     EXPECT_FALSE(marked(1));
-    engine::MethodArg id;
-    id.kind = engine::MethodArg::Kind::Int;
-    id.intValue = level->ListOfActiveCarScripts[1]->Id;
-    engine.Find("TouchManager")->SendMessage("BtnVehiclePressed", id);
+    engine.Find("TouchManager")->GetComponent<game::TouchManagerScript>()->BtnVehiclePressed(level->ListOfActiveCarScripts[1]->Id);
     engine.Frame(1.0f / 60.0f);
     EXPECT_FALSE(marked(0));
     EXPECT_TRUE(marked(1));

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
+#include "engine/host/HostReceivers.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/io/ContentPaths.h"
 #include "tests/support/CaseNames.h"
@@ -29,8 +30,11 @@ public:
     std::vector<std::string> received;
     void LockWorldReward(const std::string& value) { received.push_back("LockWorldReward:" + value); }
     void NextLevel() { received.push_back("NextLevel"); }
+    void SetCount(int count) { received.push_back("SetCount:" + std::to_string(count)); }
     static void Declare(TypeBuilder<RewardReceiver>& t) {
-        t.Method("LockWorldReward", &RewardReceiver::LockWorldReward).Method("NextLevel", &RewardReceiver::NextLevel);
+        t.Method("LockWorldReward", &RewardReceiver::LockWorldReward)
+            .Method("NextLevel", &RewardReceiver::NextLevel)
+            .Method("SetCount", &RewardReceiver::SetCount);
     }
 };
 
@@ -49,7 +53,10 @@ protected:
         if (!registered) ComponentRegistry::Instance().Register<RewardReceiver>("TestRewardReceiver");
         registered = true;
     }
-    void TearDown() override { HostBridge::SetHost(nullptr); }
+    void TearDown() override {
+        HostReceivers::ForgetRewards();
+        HostBridge::SetHost(nullptr);
+    }
     RecordingHost& InstallRecorder() {
         auto host = std::make_unique<RecordingHost>();
         RecordingHost& ref = *host;
@@ -104,6 +111,7 @@ TEST_F(HostBridgeTest, DesktopRewardReachesTheObjectNamedInTheCallAfterTheNextFr
     RewardReceiver& lock = AddReceiver("World3Lock");
     RewardReceiver& other = AddReceiver("World4Lock");
     RewardReceiver& hud = AddReceiver("TouchManager");
+    HostReceivers::ExpectReward("World3Lock", "LockWorldReward");  // as the game's request does
     HostBridge::Call("WatchADLockWorld", {"World3Lock"});
     EXPECT_TRUE(lock.received.empty()) << "answers arrive between frames, not inside the call";
     EXPECT_TRUE(log.Contains("Host call: WatchADLockWorld(\"World3Lock\")"));
@@ -112,6 +120,7 @@ TEST_F(HostBridgeTest, DesktopRewardReachesTheObjectNamedInTheCallAfterTheNextFr
     EXPECT_TRUE(other.received.empty());
     EXPECT_TRUE(hud.received.empty());
 
+    HostReceivers::ExpectReward("TouchManager", "NextLevel");
     HostBridge::Call("WatchVideoNextLevel");
     engine.Frame(0.02f);
     EXPECT_EQ(hud.received, std::vector<std::string>{"NextLevel"});
@@ -147,9 +156,42 @@ TEST_F(HostBridgeTest, RecordingHostCanBeScriptedToAnswer) {
     RecordingHost& host = InstallRecorder();
     host.Answer("WatchADLockWorld", {"$arg0", "LockWorldReward", "scripted"});
     RewardReceiver& lock = AddReceiver("World1Lock");
+    HostReceivers::ExpectReward("World1Lock", "LockWorldReward");
     HostBridge::Call("WatchADLockWorld", {"World1Lock"});
     engine.Frame(0.02f);
     EXPECT_EQ(lock.received, std::vector<std::string>{"LockWorldReward:scripted"});
+}
+
+TEST_F(HostBridgeTest, MessagesReachDeclaredReceiversAndEachRequestedRewardOnceWithTheirArgumentType) {
+    RewardReceiver& lock = AddReceiver("World1Lock");
+    HostReceivers::Declare("TestRewardReceiver", "SetCount");
+    const struct {
+        const char* label;
+        const char* method;
+        const char* value;
+        bool expectReward;  // the game asked for this reward just before
+        const char* received;  // empty: refused
+    } cases[] = {
+        {"undeclared_unasked", "LockWorldReward", "x", false, ""},
+        {"asked_reward", "LockWorldReward", "x", true, "LockWorldReward:x"},
+        {"answered_already", "LockWorldReward", "x", false, ""},
+        {"int_argument", "SetCount", "12", false, "SetCount:12"},
+        {"negative_int", "SetCount", "-3", false, "SetCount:-3"},
+        {"not_a_number", "SetCount", "12x", false, ""},
+        {"too_big", "SetCount", "99999999999", false, ""},
+        {"empty", "SetCount", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        lock.received.clear();
+        log.lines.clear();
+        if (c.expectReward) HostReceivers::ExpectReward("World1Lock", c.method);
+        engine.PostMessage("World1Lock", c.method, c.value);
+        engine.Frame(0.02f);
+        const std::vector<std::string> expected =
+            std::string(c.received).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.received};
+        EXPECT_EQ(lock.received, expected) << c.label;
+        if (expected.empty()) EXPECT_TRUE(log.Contains("Message World1Lock." + std::string(c.method) + " refused")) << c.label;
+    }
 }
 
 struct SettingsCase {

@@ -440,6 +440,59 @@ TEST_F(PhysicsTest, CompoundShapesFollowTheChildTransformAndScale) {
     EXPECT_EQ(part.GetComponent<BoxCollider2D>()->attachedRigidbody(), body.GetComponent<Rigidbody2D>());
 }
 
+TEST_F(PhysicsTest, ChangesMadeBetweenStepsReachBodiesAndCollidersBelowTheChangedObject) {
+    // Nothing polls every body: each of these changes announces itself and is picked up.
+    Ground();
+    GameObject& rig = Object("Rig", {0, 0});
+    GameObject& mount = Object("Mount", {0, 0}, &rig);
+    GameObject& crate = Object("Crate", {0, 0.5f}, &mount);
+    Body(crate);
+    Box(crate, {1, 1});
+    GameObject& post = Object("Post", {20, 1}, &mount);
+    Box(post, {0.5f, 2});  // static scenery below a moving parent
+    Step(120);
+    ASSERT_NEAR(crate.transform.Position().y, 0.5f, 0.05f) << "resting (and soon asleep) on the ground";
+    rig.transform.SetPosition({0, 3});  // a grandparent moves: the sleeping body teleports
+    Step();
+    EXPECT_GT(crate.transform.Position().y, 3.0f);
+    EXPECT_EQ(world.OverlapPoint({20, 1}), nullptr) << "the scenery moved up with its parent";
+    EXPECT_EQ(world.OverlapPoint({20, 4}), post.GetComponent<BoxCollider2D>());
+    mount.transform.SetLocalScale({2, 2});  // a rescaled parent rebuilds the shapes below it
+    EXPECT_EQ(world.OverlapPoint({40.4f, 6}), post.GetComponent<BoxCollider2D>());
+    EXPECT_EQ(world.OverlapPoint({20, 4}), nullptr);
+}
+
+namespace {
+struct FixedOnly : Component {
+    void FixedUpdate() override {}
+};
+struct FixedThroughABase : FixedOnly {};
+struct StaysAndDrawsNothing : Component {
+    void OnTriggerStay2D(Collider2D&) override {}
+};
+class Hidden : public Component {
+    void Update() override {}  // not visible from outside: counted as overridden
+};
+}  // namespace
+
+TEST(ComponentHooks, AComponentIsVisitedOnlyForTheHooksItsClassOverrides) {
+    static_assert(Component::HooksOf<FixedOnly>() == Component::kFixedUpdate);
+    static_assert(Component::HooksOf<FixedThroughABase>() == Component::kFixedUpdate);
+    static_assert(Component::HooksOf<StaysAndDrawsNothing>() == Component::kTriggerStay);
+    static_assert((Component::HooksOf<Hidden>() & Component::kUpdate) != 0);
+    static_assert(Component::HooksOf<BoxCollider2D>() == 0);
+    static_assert(Component::HooksOf<ReportRecorder>() ==
+                  (Component::kTriggerStay | Component::kTriggerExit | Component::kCollisionEnter |
+                   Component::kCollisionStay | Component::kCollisionExit));
+    Engine engine;
+    GameObject& o = engine.ActiveScene().CreateObject("O");
+    EXPECT_TRUE(o.AddComponent<FixedOnly>()->Implements(Component::kFixedUpdate));
+    EXPECT_FALSE(o.GetComponent<FixedOnly>()->Implements(Component::kUpdate));
+    // Made without its type known (a factory of someone else's): visited for everything.
+    Component* unknown = o.AddComponent(std::unique_ptr<Component>(new FixedOnly()));
+    EXPECT_TRUE(unknown->Implements(Component::kUpdate));
+}
+
 TEST_F(PhysicsTest, ConcavePolygonIsSplitIntoConvexPieces) {
     const std::vector<std::vector<Vec2>> outlines{
         {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},  // L shape
@@ -489,6 +542,30 @@ TEST_F(PhysicsTest, NonFiniteValuesAreRefusedAndLogged) {
     EXPECT_EQ(log.lines.size(), 6u);
     EXPECT_TRUE(std::isfinite(o.transform.Position().x));
     EXPECT_EQ(hinge->motor().motorSpeed, 0.0f);
+}
+
+TEST_F(PhysicsTest, AShapeFarFromItsBodyNextToItsSizeIsSkippedNotAnAssertInBox2D) {
+    std::vector<std::string> lines;
+    const int handle = Log::AddListener([&](std::string_view l) { lines.emplace_back(l); });
+    // A crate whose corner trigger was moved 410 units out: alone on the body once the crate's
+    // own box is gone, float cannot hold what is left of its inertia.
+    GameObject& crate = Object("Crate", {0, 5});
+    Body(crate);
+    Box(crate, {0.9f, 0.9f});
+    GameObject& near = Object("Near", {0.41f, 5.41f}, &crate);
+    near.AddComponent<CircleCollider2D>()->setRadius(0.04f);
+    GameObject& far = Object("Far", {-410, 5}, &crate);
+    far.AddComponent<CircleCollider2D>()->setRadius(0.04f);
+    Step(3);
+    Log::RemoveListener(handle);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Crate/Far"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("skipped"), std::string::npos) << lines[0];
+    crate.GetComponent<BoxCollider2D>()->SetEnabled(false);  // the near corner is left alone
+    Step();
+    GameObject::Destroy(crate);
+    Step();
+    EXPECT_EQ(engine.Find("Crate"), nullptr);
 }
 
 TEST_F(PhysicsTest, MassAndCentreOfMassFromSceneDataOverrideTheShapes) {

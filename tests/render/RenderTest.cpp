@@ -1,6 +1,8 @@
 // World drawing: camera mapping, draw order, sprites, lines, particles, the animator and
 // pictures read from data, checked on the pixels of an offscreen target.
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/render/Animator.h"
@@ -13,6 +15,7 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenLayer.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/WorldText.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -188,6 +192,121 @@ TEST_F(RenderTest, TintMultipliesAndHiddenRenderersDrawNothing) {
     s->gameObject().SetActive(false);
     Draw();
     EXPECT_TRUE(Near(At({0, 0}), kSky));
+}
+
+TEST_F(RenderTest, AnUnchangedFrameIsNotDrawnAgain) {
+    SpriteRenderer* s = Sprite("Square", {0, 0}, kRed, {3, 3});
+    Draw();
+    const int64_t drawn = render.FramesDrawn();
+    Draw();
+    Draw();
+    EXPECT_EQ(render.FramesDrawn(), drawn) << "the same picture is kept, not drawn again";
+    EXPECT_TRUE(Near(At({0, 0}), kRed));
+    s->color = kGreen;
+    Draw();
+    EXPECT_EQ(render.FramesDrawn(), drawn + 1);
+    EXPECT_TRUE(Near(At({0, 0}), kGreen));
+    s->transform().SetPosition({20, 0});  // off screen
+    Draw();
+    EXPECT_TRUE(Near(At({0, 0}), kSky)) << "a move is a change too";
+    ASSERT_TRUE(render.CreateOffscreen(200, 100));
+    Draw();
+    EXPECT_EQ(render.FramesDrawn(), drawn + 3) << "a new target starts empty";
+    EXPECT_TRUE(Near(At({0, 0}), kSky));
+    render.Invalidate();
+    Draw();
+    EXPECT_EQ(render.FramesDrawn(), drawn + 4) << "drawn in full when asked";
+}
+
+TEST(SoftwareTrianglesTest, SetExactlyThePixelsSdlSets) {
+    // Random opaque batches, drawn by SDL's software renderer and by SoftwareTriangles: the
+    // pictures must match byte for byte (quads split either way, thin, fractional, off the
+    // picture, fans and strips of many triangles).
+    const int w = 160, h = 120;
+    SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* byUs = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+    ASSERT_TRUE(renderer);
+    ASSERT_TRUE(SoftwareTriangles::Supports(byUs));
+    Random random(12345);
+    const auto coordinate = [&](float low, float high) {
+        const float t = static_cast<float>((random.NextSigned() + 1.0) / 2.0);
+        return low + (high - low) * t;
+    };
+    int mismatches = 0;
+    for (int round = 0; round < 400 && mismatches == 0; ++round) {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        const SDL_Color color{static_cast<Uint8>(round * 37), static_cast<Uint8>(round * 11), 200, 255};
+        const int kind = round % 4;
+        if (kind == 0) {  // an axis-aligned quad, split along either diagonal
+            const float x0 = coordinate(-40, w), y0 = coordinate(-40, h);
+            const float x1 = x0 + coordinate(0, 80), y1 = y0 + coordinate(0, 80);
+            for (const SDL_FPoint p : {SDL_FPoint{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) v.push_back({p, color, {0, 0}});
+            idx = round % 8 < 4 ? std::vector<int>{0, 1, 2, 0, 2, 3} : std::vector<int>{0, 1, 3, 1, 2, 3};
+        } else if (kind == 1) {  // a fan of a random polygon, as Painter's pictures come
+            const float cx = coordinate(-20, w + 20), cy = coordinate(-20, h + 20);
+            const int n = 3 + round % 9;
+            for (int i = 0; i < n; ++i) {
+                const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+                const float r = coordinate(1, 90);
+                v.push_back({{cx + r * std::cos(a), cy + r * std::sin(a)}, color, {0, 0}});
+            }
+            for (int i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0, i, i + 1});
+        } else {  // loose triangles anywhere, some tiny, some huge
+            const float spread = kind == 2 ? 8.0f : 400.0f;
+            for (int t = 0; t < 6; ++t) {
+                const float x = coordinate(-50, w + 50), y = coordinate(-50, h + 50);
+                for (int k = 0; k < 3; ++k) {
+                    v.push_back({{x + coordinate(-spread, spread), y + coordinate(-spread, spread)}, color, {0, 0}});
+                    idx.push_back(static_cast<int>(v.size()) - 1);
+                }
+            }
+        }
+        SDL_FillRect(bySdl, nullptr, 0xFF102030u);
+        SDL_FillRect(byUs, nullptr, 0xFF102030u);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        SDL_RenderFlush(renderer);
+        SoftwareTriangles::Fill(byUs, SDL_Rect{0, 0, w, h}, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()), color);
+        for (int y = 0; y < h; ++y)
+            mismatches += std::memcmp(static_cast<Uint8*>(bySdl->pixels) + y * bySdl->pitch,
+                                      static_cast<Uint8*>(byUs->pixels) + y * byUs->pitch, static_cast<size_t>(w) * 4) != 0;
+        EXPECT_EQ(mismatches, 0) << "round " << round << " (kind " << kind << ")";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(bySdl);
+    SDL_FreeSurface(byUs);
+}
+
+TEST_F(RenderTest, APartChangedIsDrawnAgainToTheSamePixelsAsAWholeFrame) {
+    Sprite("Square", {-2, 0}, kRed, {3, 3});
+    SpriteRenderer* changing = Sprite("Square", {1, 0.5f}, Color(0, 1, 0, 0.5f), {2.5f, 1.5f});
+    SpriteRenderer* moving = Sprite("Bar", {3, -3}, Color(1, 0, 0, 0.7f));
+    Sprite("Square", {2, 2}, Color(1, 1, 0, 0.4f), {1.5f, 1.5f});  // over the others
+    Draw();
+    const auto picture = [&] {
+        std::vector<Color> pixels;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) pixels.push_back(*render.ReadPixel(x, y));
+        return pixels;
+    };
+    const auto same = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i].r == b[i].r && a[i].g == b[i].g && a[i].b == b[i].b && a[i].a == b[i].a)) return false;
+        return true;
+    };
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        const float k = static_cast<float>(step / 2);
+        if (step % 2) changing->color = Color(0.1f * k, 1, 0, 0.3f + 0.2f * k);
+        else moving->transform().SetPosition({3.0f + 0.37f * k, -3.0f + 2.61f * k});  // off its old place
+        Draw();  // only the changed part
+        const std::vector<Color> part = picture();
+        render.Invalidate();
+        Draw();  // everything
+        EXPECT_TRUE(same(part, picture()));
+    }
 }
 
 TEST_F(RenderTest, FlipMirrorsAboutTheObjectsAxes) {

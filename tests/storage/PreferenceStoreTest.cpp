@@ -326,3 +326,34 @@ TEST_F(PreferenceStoreTest, PlayerPrefsFollowsTheEnvironmentAndSavesAtShutdown) 
     PlayerPrefs::Shutdown();
     unsetenv("SITECREW_PREFS");
 }
+
+TEST_F(PreferenceStoreTest, SaveWritesThroughALinkAndKeepsTheFilePermissions) {
+    const struct {
+        const char* label;
+        bool linked;
+        fs::perms perms;
+    } cases[] = {
+        {"linked", true, fs::perms::owner_read | fs::perms::owner_write},
+        {"private", false, fs::perms::owner_read | fs::perms::owner_write},
+        {"read_only", false, fs::perms::owner_read | fs::perms::group_read},
+    };
+    for (const auto& c : cases) {
+        const fs::path real = folder / (std::string(c.label) + "-real.json");
+        const fs::path used = c.linked ? folder / (std::string(c.label) + "-link.json") : real;
+        {
+            PreferenceStore store(real.string());
+            store.SetInt("Level", 1);
+        }
+        fs::permissions(real, c.perms);
+        if (c.linked) fs::create_symlink(real.filename(), used);
+        {
+            PreferenceStore store(used.string());
+            store.SetInt("Level", 2);
+            EXPECT_TRUE(store.Save()) << c.label;
+        }
+        EXPECT_EQ(fs::is_symlink(used), c.linked) << c.label;
+        EXPECT_EQ(fs::status(real).permissions(), c.perms) << c.label;
+        EXPECT_EQ(PreferenceStore(used.string()).GetInt("Level"), 2) << c.label;
+        EXPECT_FALSE(fs::exists(used.string() + ".tmp")) << c.label;
+    }
+}

@@ -1,9 +1,17 @@
 // The headless runner and its input scripts: what replays and CI rely on.
 #include "app/LevelRunner.h"
+#include "app/NumberArgument.h"
 #include "engine/core/Engine.h"
 #include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -41,6 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"huge_coordinates", "3 down 0 1e30 2\n", "bad coordinates"},
         ScriptCase{"key_without_state", "3 key d\n", "key"}),
     testsupport::NameByLabel());
+
+TEST(NumberArgumentTest, AcceptsOnlyWholeTextsInRange) {
+    const struct {
+        const char* text;
+        bool integer;  // accepted as a whole number from 0 to 100
+        bool real;     // accepted as a number above 0 and at most 1
+    } cases[] = {
+        {"0", true, false},   {"100", true, false},  {"101", false, false}, {"-1", false, false},
+        {"1", true, true},    {"0.5", false, true},  {"1e300", false, false}, {"inf", false, false},
+        {"nan", false, false}, {"12abc", false, false}, {"", false, false},  {" 5", false, false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(app::NumberArgument::Integer("--n", c.text, 0, 100, error).has_value(), c.integer) << c.text;
+        EXPECT_EQ(app::NumberArgument::Real("--x", c.text, 0.0, 1.0, error).has_value(), c.real) << c.text;
+    }
+    std::string error;
+    app::NumberArgument::Integer("--frames", "1e300", 0, 100, error);
+    EXPECT_EQ(error, "--frames: \"1e300\" is not a whole number from 0 to 100");
+}
 
 TEST(InputScriptTest, EventsArriveAtTheirFrameScaledToTheScreen) {
     engine::InputScript script;
@@ -119,4 +147,39 @@ TEST(LevelRunnerTest, TheSummaryEndsWithWhereTheRunEnded) {
         ASSERT_GE(summary.size(), c.ending.size());
         EXPECT_EQ(summary.substr(summary.size() - c.ending.size()), c.ending) << summary;
     }
+}
+
+TEST(LevelRunnerTest, AReplayPressingALinkButtonOpensNothingOutsideTheProcess) {
+    // A stand-in for the desktop's address opener, first on PATH: it leaves a mark if run.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sitecrew-opener-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path mark = folder / "opened";
+    {
+        std::ofstream fake(folder / "xdg-open");
+        fake << "#!/bin/sh\necho \"$@\" > " << mark.string() << "\n";
+    }
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+
+    engine::InputScript script;
+    std::string error;
+    // The first-run consent form shows after 0.3 s; its "learn more" button opens a web page.
+    ASSERT_TRUE(script.Parse("60 down 0 @BtnLearn\n62 up 0\n", error)) << error;
+    app::LevelRunner::Options options;
+    options.scene = "MenuMain";
+    options.frames = 70;
+    options.script = &script;
+    options.watch = {"AddressOpener"};
+    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // an opener runs detached
+    ::setenv("PATH", oldPath.c_str(), 1);
+
+    ASSERT_TRUE(result.loaded);
+    ASSERT_EQ(result.sightings.size(), 1u) << "the button was pressed once";
+    EXPECT_NE(result.sightings[0].line.find("not opened outside the game"), std::string::npos)
+        << result.sightings[0].line;
+    EXPECT_FALSE(std::filesystem::exists(mark)) << "an address was handed to the system";
+    std::filesystem::remove_all(folder);
 }

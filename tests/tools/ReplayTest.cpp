@@ -92,6 +92,7 @@ TEST_P(ReplayTest, NoInputDoesNotCompleteTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, ::testing::ValuesIn(ShippedLevels()), testsupport::NameByLabel());
 
+
 TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
     EXPECT_FALSE(ShippedLevels().empty()) << "no level scene found under " << engine::ContentPaths::Root();
 }

@@ -1,6 +1,7 @@
 // Widgets, anchored layout, phone-style finger routing, scene bindings and drawing.
 #include "UiTestSupport.h"
 
+#include "engine/input/InputScript.h"
 #include "engine/io/SceneLoader.h"
 #include "tests/support/LogCapture.h"
 #include "engine/render/Painter.h"
@@ -149,6 +150,34 @@ TEST_F(UiFixture, TwoFingersHoldTwoButtonsIndependently) {
     EXPECT_FALSE(right.IsPressed());
     EXPECT_EQ(r.down, 1);
     EXPECT_EQ(r.up, 1);
+}
+
+TEST_F(UiFixture, ReplayUpWithoutAPlaceLiftsWhereTheFingerLastWas) {
+    GameObject& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas, "Btn", {0.5f, 0.5f}, {}, {100, 100});
+    const struct {
+        const char* label;
+        const char* script;
+        int clicks;
+    } cases[] = {
+        {"down_on_widget_then_up", "0 down 0 @Btn\n1 up 0\n", 1},
+        {"down_at_point_then_up", "0 down 0 640 360\n1 up 0\n", 1},
+        {"slid_off_then_up", "0 down 0 @Btn\n1 move 0 1000 360\n2 up 0\n", 0},
+    };
+    Presses p;
+    p.Watch(button);
+    for (const auto& c : cases) {
+        const int clicksBefore = p.click;
+        engine::InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(c.script, error)) << error;
+        for (int64_t frame = 0; frame <= script.LastFrame() + 1; ++frame) {
+            script.Feed(frame, engine.GetInput());
+            Frame();
+        }
+        EXPECT_EQ(p.click - clicksBefore, c.clicks) << c.label;
+        EXPECT_FALSE(button.IsPressed()) << c.label;
+    }
 }
 
 TEST_F(UiFixture, FingerSlidingOffStillReleasesItsButtonWithoutAClick) {
