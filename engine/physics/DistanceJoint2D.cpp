@@ -37,11 +37,25 @@ void DistanceJoint2D::setAutoConfigureDistance(bool on) { autoConfigureDistance_
 void DistanceJoint2D::ApplyLengths() {
     if (!joint_) return;
     auto* j = static_cast<b2DistanceJoint*>(joint_);
-    // Box2D clamps each bound against the other: open the range first, then close it.
-    j->SetMinLength(b2_linearSlop);
-    j->SetMaxLength(distance_);
-    j->SetMinLength(maxDistanceOnly_ ? b2_linearSlop : distance_);
-    j->SetLength(distance_);
+    const float minLength = maxDistanceOnly_ ? b2_linearSlop : distance_;
+    if (j->GetMinLength() == minLength && j->GetMaxLength() == distance_ && j->GetLength() == distance_) return;
+    // Each Box2D setter drops the impulse its bound has built up, which the solver carries
+    // into the next step, so only a bound that changes is set. Box2D clamps each bound
+    // against the other: the one that widens the range goes first.
+    const auto setMax = [&] {
+        if (j->GetMaxLength() != distance_) j->SetMaxLength(distance_);
+    };
+    const auto setMin = [&] {
+        if (j->GetMinLength() != minLength) j->SetMinLength(minLength);
+    };
+    if (distance_ >= j->GetMinLength()) {
+        setMax();
+        setMin();
+    } else {
+        setMin();
+        setMax();
+    }
+    if (j->GetLength() != distance_) j->SetLength(distance_);
     WakeBodies();
 }
 

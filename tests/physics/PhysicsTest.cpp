@@ -221,6 +221,49 @@ TEST_F(PhysicsTest, DistanceJointRopeLetsTheWeightComeCloserButNeverFarther) {
     }
 }
 
+TEST_F(PhysicsTest, SettingAWireToTheLengthItHasKeepsTheSolverHistory) {
+    // Two like chains far apart: a light link on a wire from a fixed point and a heavy weight
+    // on a wire from the link, set swinging. One chain's wires are told their own lengths
+    // every step, as a winch at rest might; the other's never. The solver needs the impulses
+    // of the last step to hold a heavy weight on a light link, so the two swing alike only if
+    // those calls keep them.
+    struct Chain {
+        GameObject* weight;
+        std::vector<DistanceJoint2D*> wires;
+    };
+    const auto makeChain = [&](const std::string& name, float x) {
+        GameObject& link = Object(name + "Link", {x, 8});
+        Body(link);
+        link.AddComponent<CircleCollider2D>()->setRadius(0.1f);
+        auto* top = link.AddComponent<DistanceJoint2D>();
+        top->setConnectedAnchor({x, 10});
+        top->setDistance(2);
+        top->setMaxDistanceOnly(true);
+        GameObject& weight = Object(name + "Weight", {x + 1.5f, 8});
+        Body(weight);
+        auto* ball = weight.AddComponent<CircleCollider2D>();
+        ball->setRadius(0.3f);
+        ball->setDensity(70);
+        auto* bottom = weight.AddComponent<DistanceJoint2D>();
+        bottom->setConnectedBody(link.GetComponent<Rigidbody2D>());
+        bottom->setDistance(1.5f);
+        bottom->setMaxDistanceOnly(true);
+        return Chain{&weight, {top, bottom}};
+    };
+    const Chain told = makeChain("Told", 0);
+    const Chain left = makeChain("Left", 20);
+    for (int i = 0; i < 150; ++i) {
+        for (DistanceJoint2D* wire : told.wires) {
+            wire->setDistance(wire->distance());
+            wire->setMaxDistanceOnly(true);
+        }
+        Step();
+    }
+    ASSERT_LT(told.weight->transform.Position().y, 7.5f) << "the weight swings down";
+    EXPECT_NEAR(told.weight->transform.Position().x, left.weight->transform.Position().x - 20, 1e-3f);
+    EXPECT_NEAR(told.weight->transform.Position().y, left.weight->transform.Position().y, 1e-3f);
+}
+
 TEST_F(PhysicsTest, JointAddedAtAContactPointCarriesTheItemAndItsRemovalDropsIt) {
     Ground();
     GameObject& item = Object("Crate", {0, 0.5f});

@@ -21,8 +21,9 @@ ITEM_Y = {"Crate": 0.45, "Stone": 0.33, "Barrel": 0.45, "CrateTNT": 0.45}
 RIGS = [("ExcavatorWithGrab", 1, 8), ("ExcavatorWithHook", 4, 9), ("ExcavatorWithTelescope", 2, 2),
         ("ExcavatorWithWreckingBall", 1, 10)]
 
-# The rigs whose replays the suite plays. The wall rig's ball cracks two blocks on its first
-# run down the hill, but a replay that brings all three down is not tuned yet.
+# The rigs whose replays the suite plays. On the wall rig one charge cracks a block, but the
+# loose blocks it shoves ride ahead of the excavator, so a replay that brings all three down
+# is not made yet.
 REPLAYED = ["ExcavatorWithGrab", "ExcavatorWithHook", "ExcavatorWithTelescope"]
 
 # Where each family's items wait and how far its truck stands, from the right-facing
@@ -73,22 +74,22 @@ class Kept:
         return self.obj
 
 
-# The wall rig starts on a hill: rolling down it the excavator passes its top speed, and a
-# ball swung at the wall from the foot of the hill strikes hard enough to crack a block.
-HILL = [(-45, 14), (-44, 3), (-22, 3), (-5, 0), (44, 0), (45, 14)]
+# The wall stands on the flat, a run-up away from the excavator: backing off lets the ball
+# swing out ahead, and charging the wall as it swings back strikes hard enough to crack a block.
+WALL_X = 2.0
 
 
 def wall_rig(content, family, world, number):
     """The wrecking ball knocks down a wall of three blocks between a truck and its goal."""
     ball = family + "/Grab"
-    blocks = [prefab_instance("BetoniHarkko", f"Block{i + 1}", (6.0, 0.6 + 1.2 * i),
+    blocks = [prefab_instance("BetoniHarkko", f"Block{i + 1}", (WALL_X, 0.6 + 1.2 * i),
                               {".": {"fields": {"BetoniHarkkoExplodingScript": {"WreckingBall": ball}}}})
               for i in range(3)]
     wall = game_object("StoneWallManager", [component("StoneWallManager", betoniHarkko1="Block1",
                                                       betoniHarkko2="Block2", betoniHarkko3="Block3")])
 
-    level(content, world, number, terrain=HILL,
-          vehicles=[(family, family, (-27.0, CAR_Y + 3)), ("Truck", "Truck", (-36.0, CAR_Y + 3)),
+    level(content, world, number, terrain=GROUND,
+          vehicles=[(family, family, (WALL_X - 22.0, CAR_Y)), ("Truck", "Truck", (WALL_X - 31.0, CAR_Y)),
                     (family + "Flipped", family + "Flipped", (34.0, CAR_Y))],
           items=[], goal=((22.0, 2.0), (6, 4), "Truck"), props=[Kept(b) for b in blocks] + [Kept(wall)],
           name="Rig" + family)

@@ -330,6 +330,13 @@ def excavator_with_telescope(content, side, name, script_type, hook_type):
     return game_object(name, [component(script_type, **script)], children=[body, *wheels, *parts])
 
 
+# The boom stands steeper than the telescope's so that a longer wire still clears the ground:
+# on a longer wire the ball swings slowly enough that backing off and then charging the wall
+# catches it swinging forward, and it strikes a block at 9.2 to 11.5 for a back-off of 1.5 to
+# 3.5 seconds (on the telescope's 2.2 wire only a narrow second of back-off cracks one).
+WRECKING_ARM = Telescope(angle=34.0, wire=3.2)
+
+
 def ball_pictures(content):
     content.picture("WreckingBall", [
         {"type": "circle", "center": [0, -0.55], "radius": 0.55, "color": "#3a3f47ff"},
@@ -347,7 +354,7 @@ def excavator_with_wrecking_ball(content, side, name, script_type):
         component("Rigidbody2D", angularDrag=0.2),
         component("CircleCollider2D", radius=0.55, offset=[0, -0.55], friction=0.4, density=30.0),
         component("SpriteRenderer", sprite="WreckingBall", sortingOrder=6, flipX=side.flipped)])
-    parts = telescope_arm(content, side, script, Telescope(wire=2.2), ball, 1.1, (0, 0))
+    parts = telescope_arm(content, side, script, WRECKING_ARM, ball, 1.1, (0, 0))
     return game_object(name, [component(script_type, **script)], children=[body, *wheels, *parts])
 
 
@@ -416,13 +423,13 @@ def profiles(content):
     profile_picture(content, "ExcavatorWithHook", [
         body, *wheels, ("ExcavatorBoom", BOOM_PIVOT, hook_boom.angle),
         ("ExcavatorStick", hook_boom.tip, hook_boom.stick_angle), ("ExcavatorHook", hook_boom.stick_tip, 0)])
-    tip = t.along(0.6 + t.inner - t.outer + 0.3 + t.outer)
-    for vehicle, hanging, wire in (("ExcavatorWithTelescope", "TelescopeHook", 2.0),
-                                   ("ExcavatorWithWreckingBall", "WreckingBall", 2.2)):
+    for vehicle, hanging, arm in (("ExcavatorWithTelescope", "TelescopeHook", t),
+                                  ("ExcavatorWithWreckingBall", "WreckingBall", WRECKING_ARM)):
+        tip = arm.along(0.6 + arm.inner - arm.outer + 0.3 + arm.outer)
         profile_picture(content, vehicle, [
-            body, *wheels, ("TelescopeBoom", BOOM_PIVOT, t.angle), ("TelescopeInner", t.along(0.6), t.angle),
-            ("TelescopeOuter", t.along(0.6 + t.inner - t.outer + 0.3), t.angle),
-            (hanging, (tip[0], tip[1] - wire), 0)])
+            body, *wheels, ("TelescopeBoom", BOOM_PIVOT, arm.angle), ("TelescopeInner", arm.along(0.6), arm.angle),
+            ("TelescopeOuter", arm.along(0.6 + arm.inner - arm.outer + 0.3), arm.angle),
+            (hanging, (tip[0], tip[1] - arm.wire), 0)])
 
 
 EXCAVATORS = [
