@@ -42,9 +42,11 @@ const std::shared_future<std::shared_ptr<const AudioClip>>* Job(const std::strin
     std::lock_guard<std::mutex> lock(jobs.mutex);
     auto it = jobs.byName.find(name);
     if (it == jobs.byName.end()) {
-        const std::function<AudioClip()>& make = maker->second;
+        // The worker keeps its own copy of the maker: it may still be running while the
+        // process exits and the table of makers is destroyed.
+        std::function<AudioClip()> make = maker->second;
         const auto policy = Platform::HasWorkerThreads() ? std::launch::async : std::launch::deferred;
-        it = jobs.byName.emplace(name, std::async(policy, [&make] {
+        it = jobs.byName.emplace(name, std::async(policy, [make = std::move(make)] {
                                             return std::make_shared<const AudioClip>(make());
                                         }).share())
                  .first;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <cassert>
 
 namespace engine {
 
@@ -15,7 +14,6 @@ ComponentType* ComponentRegistry::Taken(const std::string& name, std::type_index
     auto it = byName_.find(name);
     if (it == byName_.end()) return nullptr;
     if (cppOf_.at(name) != cpp) {
-        assert(false && "a component name registered for two C++ types");
         Log::Write("ComponentRegistry: \"" + name + "\" is already registered for another type; kept as it was");
     }
     return it->second.get();

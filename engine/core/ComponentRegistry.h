@@ -59,7 +59,7 @@ public:
 
 private:
     /// The type already under `name`, or null when the name is free. A name taken by another
-    /// C++ type is a programming error: asserted, logged, and the first type kept.
+    /// C++ type is a programming error: logged, and the first type kept.
     ComponentType* Taken(const std::string& name, std::type_index cpp);
 
     std::map<std::string, std::unique_ptr<ComponentType>> byName_;

@@ -83,6 +83,20 @@ void LapTimeManagerScript::SetAllCarInputEnablesFalse() {
         if (car) car->InputEnabled = false;
 }
 
+void LapTimeManagerScript::ForgetVehicle(const LevelVehicle& vehicle) {
+    const auto found = std::find(ListOfActiveCarScripts.begin(), ListOfActiveCarScripts.end(), &vehicle);
+    if (found != ListOfActiveCarScripts.end()) {
+        const auto i = found - ListOfActiveCarScripts.begin();
+        ListOfActiveCarScripts.erase(found);
+        if (static_cast<size_t>(i) < ListOfActiveCarObjects.size()) ListOfActiveCarObjects.erase(ListOfActiveCarObjects.begin() + i);
+        if (static_cast<size_t>(i) < ListOfActiveCarBtnObjects.size()) ListOfActiveCarBtnObjects.erase(ListOfActiveCarBtnObjects.begin() + i);
+    }
+    if (CurrentlyActiveAndInputEnabledCarScript == &vehicle) {
+        CurrentlyActiveAndInputEnabledCarScript = nullptr;
+        CurrentlyActiveAndInputEnabledCar = nullptr;
+    }
+}
+
 void LapTimeManagerScript::CompleteLevel() {
     LevelCompleted = true;
     Announce([](LevelListener& listener) { listener.OnLevelCompleted(); });

@@ -78,6 +78,9 @@ public:
     void InitializeLevel();
     /// Takes input away from every listed vehicle.
     void SetAllCarInputEnablesFalse();
+    /// A listed vehicle is being destroyed: its position leaves the three vehicle lists, and
+    /// it stops being the active one (nobody drives until a car button is pressed).
+    void ForgetVehicle(const LevelVehicle& vehicle);
 
     // --- The level's outcome and prompts, announced to the listeners ---
     /// The goal rule holds (or the level is skipped): sets LevelCompleted and announces it.

@@ -21,6 +21,10 @@ public:
     engine::GameObject* CameraTarget = nullptr;
     bool ItemIsGrabbed = false;
     bool HandbrakeIsOn = false;
+
+    /// A vehicle destroyed outright (the destroy button only hides one) leaves the level's
+    /// lists, so that nothing is left pointing at it.
+    void OnDestroy() override;
 };
 
 }  // namespace game

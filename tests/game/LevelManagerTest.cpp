@@ -66,4 +66,19 @@ TEST_F(LevelManagerTest, TakingInputAwayIsRepeatableAndSparesRemovedVehicles) {
     EXPECT_TRUE(removed.InputEnabled);
 }
 
+TEST_F(LevelManagerTest, AVehicleDestroyedOutrightLeavesTheListsParallelAndNobodyDriving) {
+    LapTimeManagerScript& manager = Manager(1, 4);
+    BaseCarScript& truck = AddCar("Truck", 11);
+    BaseCarScript& crane = AddCar("Crane", 3);
+    manager.CurrentlyActiveAndInputEnabledCar = &crane.gameObject();
+    Begin();
+    engine::GameObject::Destroy(crane.gameObject());
+    engine.Frame(0.02f);
+    EXPECT_EQ(manager.ListOfActiveCarScripts, (std::vector<LevelVehicle*>{&truck}));
+    EXPECT_EQ(manager.ListOfActiveCarObjects, (std::vector<engine::GameObject*>{&truck.gameObject()}));
+    EXPECT_EQ(manager.ListOfActiveCarBtnObjects.size(), 1u);
+    EXPECT_EQ(manager.CurrentlyActiveAndInputEnabledCarScript, nullptr) << "nothing points at the destroyed vehicle";
+    EXPECT_EQ(manager.CurrentlyActiveAndInputEnabledCar, nullptr);
+}
+
 }  // namespace
