@@ -2,13 +2,16 @@
 //
 //   sitecrew_levelrun --scene 1-1 [--frames N] [--dt SECONDS] [--script FILE]
 //                     [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]
+//                     [--variant Later|HeldLonger|HeldShorter]
 //
 // Stored preferences go to a scratch file unless SITECREW_PREFS names one, so a run never
 // touches the player's progress.
 // --until stops at the first log line containing TEXT. --expect fails (exit 1) unless a line
 // containing TEXT appeared; --expect-none fails if one did. The game's own log goes to stderr
-// only with --verbose.
+// only with --verbose. --variant plays the script at the changed timing the replay tests
+// also play it at.
 #include "app/LevelRunner.h"
+#include "app/ReplayVariant.h"
 #include "app/ScratchPrefs.h"
 #include "engine/core/Log.h"
 
@@ -23,7 +26,7 @@ int Usage(const char* why) {
     std::cerr << "sitecrew_levelrun: " << why << "\n"
               << "usage: sitecrew_levelrun --scene NAME [--frames N] [--dt SECONDS] [--script FILE]\n"
                  "                         [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]\n"
-                 "                         [--verbose]\n";
+                 "                         [--variant Later|HeldLonger|HeldShorter] [--verbose]\n";
     return 2;
 }
 
@@ -38,7 +41,8 @@ bool ParseNumber(const std::string& s, double& out) {
 int main(int argc, char** argv) {
     const app::ScratchPrefs prefs;  // first in, last out: outlives the engine
     app::LevelRunner::Options options;
-    engine::InputScript script;
+    engine::InputScript script, varied;
+    app::ReplayVariant::Kind variant = app::ReplayVariant::Kind::AsRecorded;
     std::string expect, expectNone;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
@@ -56,10 +60,17 @@ int main(int argc, char** argv) {
         else if (arg == "--until") options.until = value();
         else if (arg == "--expect") expect = value();
         else if (arg == "--expect-none") expectNone = value();
-        else if (arg == "--verbose") verbose = true;
+        else if (arg == "--variant") {
+            if (!app::ReplayVariant::FromName(value(), variant)) return Usage("unknown --variant");
+        } else if (arg == "--verbose") verbose = true;
         else return Usage(("bad argument " + arg).c_str());
     }
     if (options.scene.empty()) return Usage("--scene is required");
+    if (options.script) {
+        std::string error;
+        if (!app::ReplayVariant::Apply(variant, script, varied, error)) return Usage(error.c_str());
+        options.script = &varied;
+    }
     for (const std::string& t : {options.until, expect, expectNone})
         if (!t.empty()) options.watch.push_back(t);
     engine::Log::SetEcho(verbose);

@@ -1,7 +1,10 @@
 // Every shipped level is solved by its replay, played headless exactly as a player's fingers
-// would play it, and stays unsolved when nobody touches it. The levels are the level table's
-// scenes that exist in the content, so a new level scene without a replay fails here.
+// would play it, and at a person's looser timing too (later, held longer, held shorter); it
+// stays unsolved when nobody touches it, and by the wrong moves under replays/wrong/. The
+// levels are the level table's scenes that exist in the content, so a new level scene without
+// a replay fails here.
 #include "app/LevelRunner.h"
+#include "app/ReplayVariant.h"
 #include "engine/io/ContentPaths.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTable.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -25,6 +29,23 @@ struct LevelCase {
 };
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.Name(); }
 
+struct VariantCase {
+    LevelCase level;
+    app::ReplayVariant::Kind kind;
+    std::string label;
+};
+void PrintTo(const VariantCase& c, std::ostream* os) {
+    *os << c.level.Name() << " " << app::ReplayVariant::Name(c.kind);
+}
+
+// A replay of a move that must not win, named after its level: "1-1-empty-truck.txt".
+struct WrongMoveCase {
+    std::string scene;
+    std::string file;
+    std::string label;
+};
+void PrintTo(const WrongMoveCase& c, std::ostream* os) { *os << "wrong/" << c.file; }
+
 std::vector<LevelCase> ShippedLevels() {
     std::vector<LevelCase> levels;
     for (int world = 1; world <= game::LevelTable::kWorldCount; ++world) {
@@ -37,18 +58,50 @@ std::vector<LevelCase> ShippedLevels() {
     return levels;
 }
 
+std::vector<VariantCase> ShippedReplayVariants() {
+    std::vector<VariantCase> cases;
+    for (const LevelCase& level : ShippedLevels())
+        for (const app::ReplayVariant::Kind kind : app::ReplayVariant::All())
+            cases.push_back({level, kind, level.label + "_" + app::ReplayVariant::Name(kind)});
+    return cases;
+}
+
+std::vector<WrongMoveCase> ShippedWrongMoves() {
+    std::vector<WrongMoveCase> cases;
+    const std::filesystem::path dir = std::filesystem::path(engine::ContentPaths::Root()) / "replays" / "wrong";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        if (entry.path().extension() != ".txt") continue;
+        const std::string stem = entry.path().stem().string();
+        // The scene is the name's first two dash-separated parts.
+        const size_t first = stem.find('-');
+        const size_t second = first == std::string::npos ? first : stem.find('-', first + 1);
+        const std::string scene = second == std::string::npos ? stem : stem.substr(0, second);
+        cases.push_back({scene, entry.path().filename().string(), "Wrong" + stem});
+    }
+    std::sort(cases.begin(), cases.end(), [](const WrongMoveCase& a, const WrongMoveCase& b) { return a.file < b.file; });
+    return cases;
+}
+
 constexpr int64_t kMaxFrames = 2 * 60 * 60;  // two minutes of play at 60 frames a second
 
+// The shortest and longest solution a level may ask for, in game seconds.
+constexpr double kShortestSolution = 20.0;
+constexpr double kLongestSolution = 120.0;
+
 class ReplayTest : public ::testing::TestWithParam<LevelCase> {};
+class ReplayVariantTest : public ::testing::TestWithParam<VariantCase> {};
+class WrongMoveTest : public ::testing::TestWithParam<WrongMoveCase> {};
 
 }  // namespace
 
-TEST_P(ReplayTest, ReplayReachesTheGoalDialogAndStoresTheBestTime) {
+TEST_P(ReplayVariantTest, ReplayReachesTheGoalDialogAndStoresTheBestTime) {
     leveltest::PrefsSandbox prefs;
-    const LevelCase c = GetParam();
-    engine::InputScript script;
+    const LevelCase c = GetParam().level;
+    engine::InputScript recorded, script;
     std::string error;
-    ASSERT_TRUE(script.LoadFile(engine::ContentPaths::Root() + "/replays/" + c.Name() + ".txt", error)) << error;
+    ASSERT_TRUE(recorded.LoadFile(engine::ContentPaths::Root() + "/replays/" + c.Name() + ".txt", error)) << error;
+    ASSERT_TRUE(app::ReplayVariant::Apply(GetParam().kind, recorded, script, error)) << c.Name() << ": " << error;
 
     app::LevelRunner::Options options;
     options.scene = c.Name();
@@ -64,6 +117,8 @@ TEST_P(ReplayTest, ReplayReachesTheGoalDialogAndStoresTheBestTime) {
     for (const auto& s : result.sightings) EXPECT_EQ(s.line.find("OpenLose"), std::string::npos) << s.line;
     const float best = game::LevelRecords::BestTime(c.world, c.level);
     EXPECT_GT(best, 0.0f) << "no best time stored";
+    EXPECT_GE(result.gameSeconds, kShortestSolution) << c.Name() << " is solved too quickly to be a puzzle";
+    EXPECT_LE(result.gameSeconds, kLongestSolution) << c.Name() << " takes too long to solve";
     std::cout << c.Name() << " solved, best time " << best << " s\n";
 }
 
@@ -80,8 +135,31 @@ TEST_P(ReplayTest, NoInputDoesNotCompleteTheLevel) {
     EXPECT_EQ(game::LevelRecords::BestTime(c.world, c.level), 0.0f);
 }
 
+TEST_P(WrongMoveTest, DoesNotCompleteTheLevel) {
+    leveltest::PrefsSandbox prefs;
+    const WrongMoveCase c = GetParam();
+    engine::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.LoadFile(engine::ContentPaths::Root() + "/replays/wrong/" + c.file, error)) << error;
+    app::LevelRunner::Options options;
+    options.scene = c.scene;
+    options.frames = kMaxFrames;
+    options.script = &script;
+    options.until = "OpenWin";
+    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
+    ASSERT_TRUE(result.loaded) << c.file << " names no level scene";
+    EXPECT_FALSE(result.untilSeen) << c.file << " completed " << c.scene;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, ::testing::ValuesIn(ShippedLevels()), testsupport::NameByLabel());
+INSTANTIATE_TEST_SUITE_P(Shipped, ReplayVariantTest, ::testing::ValuesIn(ShippedReplayVariants()),
+                         testsupport::NameByLabel());
+INSTANTIATE_TEST_SUITE_P(Shipped, WrongMoveTest, ::testing::ValuesIn(ShippedWrongMoves()), testsupport::NameByLabel());
 
 TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
     EXPECT_FALSE(ShippedLevels().empty()) << "no level scene found under " << engine::ContentPaths::Root();
+}
+
+TEST(ReplayLevelsTest, TheContentHasWrongMoveReplays) {
+    EXPECT_FALSE(ShippedWrongMoves().empty()) << "no replay under " << engine::ContentPaths::Root() << "/replays/wrong";
 }

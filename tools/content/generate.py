@@ -2,14 +2,15 @@
 """Writes all generated content: the HUD prefab, the menu scenes, the level scenes and their
 pictures. Run it after changing a generator and commit its output; --out writes elsewhere.
 
-A generator is a module with generate(content) (see scenekit); a new one joins GENERATORS.
+A generator is a module with generate(content) (see scenekit); a new one joins GENERATORS. The
+level scenes come from one generator per world, under levels/.
 """
+import levels
 import make_hud
-import make_levels
 import make_menus
 import scenekit
 
-GENERATORS = [make_hud.generate, make_menus.generate, make_levels.generate]
+GENERATORS = [make_hud.generate, make_menus.generate] + levels.GENERATORS
 
 if __name__ == "__main__":
     scenekit.main(GENERATORS)

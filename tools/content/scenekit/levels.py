@@ -43,6 +43,13 @@ def dock(top, left, right, name="Dock", friction=0.8):
     return Block(name, ((left + right) / 2, top / 2), (right - left, top), DOCK, friction=friction)
 
 
+def stop_ledge(span, floor):
+    """A ledge on a floor at height `floor`; span is (left, right, height). Taller than a wheel's
+    radius, it stops the vehicle that pushes cargo off it while its bumper or tailgate reaches on."""
+    left, right, height = span
+    return Block("Ledge", ((left + right) / 2, floor + height / 2), (right - left, height), LEDGE)
+
+
 @dataclass
 class Pusher:
     """A loose wooden beam a vehicle shoves ahead of it: bumpers ride higher than low cargo."""

@@ -1,31 +1,32 @@
-"""The level scenes (scenes/W-L.json) and their terrain and scenery pictures.
+"""World 1's level scenes (scenes/1-L.json) and their terrain and scenery pictures.
 
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level
+from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge
 
-FLAT = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0), (126, 10)]
+FLAT = [(-41, 10), (-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0), (126, 10)]
 
 
-def world1(content):
-    # 1-1: the van on the dock reverses the pallet over the edge onto the truck's bed,
-    # then the truck takes it to the flag.
+def generate(content):
+    # 1-1: the flipped van backs up to a stop ledge at the dock's edge; its rear bumper pushes
+    # the pallet off the ledge onto the truck's bed. The ledge is taller than the van's wheels,
+    # so holding on as long as a player likes never takes the van over the edge after it.
+    ledge1 = (-5.75, -5.2, 0.48)  # left, right, height
     level(content, 1, 1, terrain=FLAT,
-          vehicles=[("VanFlipped", "VanF", (-13, 2.95)), ("Truck", "Truck", (-2.7, 0.98))],
-          items=[("Pallet", "Pallet", (-7.6, 2.15))],
-          goal=((95, 2.5), (6, 4), "Truck"), props=[dock(2.0, -30, -5.2), Pusher("Beam", (-9.0, 2.5))])
+          vehicles=[("VanFlipped", "VanF", (ledge1[0] - 6.0, 2.95)), ("Truck", "Truck", (-3.2, 0.98))],
+          items=[("Pallet", "Pallet", (ledge1[0] + 0.3, 2.0 + ledge1[2] + 0.13))],
+          goal=((110, 2.5), (6, 4), "Truck"),
+          props=[dock(2.0, -30, ledge1[1]), stop_ledge(ledge1, 2.0)])
     # 1-2: the flipped truck backs its tailgate into the crates stacked on a stop ledge; the
     # ledge is taller than its wheels, so holding on too long cannot roll it off the dock.
     ledge2 = (-5.8, -5.2, 0.48)  # left, right, height
     level(content, 1, 2, terrain=FLAT,
-          vehicles=[("TruckFlipped", "TruckF", (ledge2[0] - 6.0, 2.98)), ("Truck", "Truck", (-2.7, 0.98))],
+          vehicles=[("TruckFlipped", "TruckF", (ledge2[0] - 3.5, 2.98)), ("Truck", "Truck", (-2.7, 0.98))],
           items=[("Crate", "Crate1", (ledge2[0] + 0.5, 2.0 + ledge2[2] + 0.46)),
                  ("Crate", "Crate2", (ledge2[0] + 0.5, 2.0 + ledge2[2] + 1.37))],
-          goal=((100, 2.5), (6, 4), "Truck"),
-          props=[dock(2.0, -30, ledge2[1]),
-                 Block("Ledge", ((ledge2[0] + ledge2[1]) / 2, 2.0 + ledge2[2] / 2), (ledge2[1] - ledge2[0], ledge2[2]),
-                       LEDGE)])
+          goal=((110, 2.5), (6, 4), "Truck"),
+          props=[dock(2.0, -30, ledge2[1]), stop_ledge(ledge2, 2.0)])
     # 1-3: the stones wait stacked on a stop ledge at the end of a platform that overhangs the
     # tipper's bed. The ledge is taller than the small truck's wheels, so the truck can push as
     # long as it likes without following the stones down; its nose reaches far enough over the
@@ -41,23 +42,19 @@ def world1(content):
           goal=((100, 2.5), (6, 4), "BigTruck"),
           props=[dock(quarry, -30, -6.6, "Quarry"),
                  Block("Platform", ((-6.6 + ledge[1]) / 2, quarry - 0.25), (ledge[1] + 6.6, 0.5), DOCK),
-                 Block("Ledge", ((ledge[0] + ledge[1]) / 2, quarry + ledge[2] / 2), (ledge[1] - ledge[0], ledge[2]),
-                       LEDGE)])
+                 stop_ledge(ledge, quarry)])
     # 1-9: the items wait on a high dock above a chute that drops them onto the bed.
     level(content, 1, 9, terrain=FLAT,
-          vehicles=[("VanFlipped", "VanF", (-16, 4.45)), ("Truck", "Truck", (-2.7, 0.98))],
-          items=[("Crate", "Crate", (-9.0, 3.97)), ("Barrel", "Barrel", (-10.2, 3.97)),
-                 ("CrateSmall", "CrateSmall", (-11.2, 3.82))],
+          vehicles=[("VanFlipped", "VanF", (-14.9, 4.45)), ("Truck", "Truck", (-2.7, 0.98))],
+          items=[("Crate", "Crate", (-8.75, 3.97)), ("Barrel", "Barrel", (-9.75, 3.97)),
+                 ("CrateSmall", "CrateSmall", (-10.6, 3.82))],
           goal=((105, 2.5), (6, 4), "Truck"),
-          props=[dock(3.5, -30, -8.2, "HighDock"), Pusher("Beam", (-12.6, 4.0)),
+          props=[dock(3.5, -30, -8.2, "HighDock"), Pusher("Beam", (-11.5, 4.0)),
                  Block("Chute", (-6.75, 2.7), (3.2, 0.2), LEDGE, rotation=-24, friction=0.15)])
-    # 1-12: drive the truck over the hills to the flag.
+    # 1-12: drive the truck over the hills to the flag; a wall behind it keeps it on the map.
     level(content, 1, 12,
-          terrain=[(-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
+          terrain=[(-41, 10), (-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
                    (62, 1), (70, 3), (78, 3), (86, 0), (100, 0), (108, 2), (114, 0), (150, 0), (151, 10)],
           vehicles=[("Truck", "Truck", (-8, 0.98))], items=[],
           goal=((140, 2.5), (6, 4), "Truck"))
 
-
-def generate(content):
-    world1(content)
