@@ -83,6 +83,40 @@ std::vector<WrongMoveCase> ShippedWrongMoves() {
     return cases;
 }
 
+// Levels whose first move is one long push: a person may hold it anywhere from `shortest` to
+// `longest` frames (and then carries on as the replay does) and still wins.
+struct PushCase {
+    std::string scene;
+    int64_t shortest;
+    int64_t longest;
+    std::string label;
+};
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.scene; }
+
+const PushCase kPushCases[] = {
+    {"1-1", 90, 1800, "Level1_1"},
+    {"1-2", 60, 1800, "Level1_2"},
+    {"1-3", 105, 1800, "Level1_3"},
+    {"1-9", 135, 1800, "Level1_9"},
+};
+constexpr int64_t kPushStep = 15;
+
+// `script` with its first press held `frames` long; everything after its release moves with it.
+engine::InputScript WithFirstHold(const engine::InputScript& script, int64_t frames) {
+    std::vector<engine::InputScript::Event> events = script.Events();
+    const auto press = std::find_if(events.begin(), events.end(), [](const auto& e) {
+        return !e.isKey && e.pointer.type == engine::PointerEvent::Type::Down;
+    });
+    if (press == events.end()) return script;
+    const auto release = std::find_if(press + 1, events.end(), [&](const auto& e) {
+        return !e.isKey && e.pointer.type == engine::PointerEvent::Type::Up && e.pointer.finger == press->pointer.finger;
+    });
+    if (release == events.end()) return script;
+    const int64_t shift = press->frame + frames - release->frame;
+    for (auto e = release; e != events.end(); ++e) e->frame += shift;
+    return engine::InputScript(std::move(events));
+}
+
 constexpr int64_t kMaxFrames = 2 * 60 * 60;  // two minutes of play at 60 frames a second
 
 // The shortest and longest solution a level may ask for, in game seconds.
@@ -92,6 +126,7 @@ constexpr double kLongestSolution = 120.0;
 class ReplayTest : public ::testing::TestWithParam<LevelCase> {};
 class ReplayVariantTest : public ::testing::TestWithParam<VariantCase> {};
 class WrongMoveTest : public ::testing::TestWithParam<WrongMoveCase> {};
+class PushLengthTest : public ::testing::TestWithParam<PushCase> {};
 
 }  // namespace
 
@@ -151,9 +186,29 @@ TEST_P(WrongMoveTest, DoesNotCompleteTheLevel) {
     EXPECT_FALSE(result.untilSeen) << c.file << " completed " << c.scene;
 }
 
+TEST_P(PushLengthTest, EveryPushLengthWins) {
+    const PushCase& c = GetParam();
+    engine::InputScript recorded;
+    std::string error;
+    ASSERT_TRUE(recorded.LoadFile(engine::ContentPaths::Root() + "/replays/" + c.scene + ".txt", error)) << error;
+    for (int64_t hold = c.shortest; hold <= c.longest; hold += kPushStep) {
+        leveltest::PrefsSandbox prefs;
+        const engine::InputScript script = WithFirstHold(recorded, hold);
+        app::LevelRunner::Options options;
+        options.scene = c.scene;
+        options.frames = kMaxFrames;
+        options.script = &script;
+        options.until = "OpenWin";
+        const app::LevelRunner::Result result = app::LevelRunner::Run(options);
+        ASSERT_TRUE(result.loaded);
+        EXPECT_TRUE(result.untilSeen) << c.scene << " is lost with a push of " << hold << " frames";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, ::testing::ValuesIn(ShippedLevels()), testsupport::NameByLabel());
 INSTANTIATE_TEST_SUITE_P(Shipped, ReplayVariantTest, ::testing::ValuesIn(ShippedReplayVariants()),
                          testsupport::NameByLabel());
+INSTANTIATE_TEST_SUITE_P(World1, PushLengthTest, ::testing::ValuesIn(kPushCases), testsupport::NameByLabel());
 INSTANTIATE_TEST_SUITE_P(Shipped, WrongMoveTest, ::testing::ValuesIn(ShippedWrongMoves()), testsupport::NameByLabel());
 
 TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
