@@ -18,6 +18,9 @@ struct KeyboardControls::Binding {
     engine::GameObject* VehicleControlPanel::*button;
     void (VehicleControlPanel::*press)();
     void (VehicleControlPanel::*release)();
+    /// The crane's and the drone's panels, where they stand in for the button (a stick or a
+    /// button of their own); the key then acts while such a panel is shown.
+    std::array<engine::GameObject* VehicleControlPanel::*, 2> panels{};
 };
 
 namespace {
@@ -25,26 +28,30 @@ namespace {
 using T = VehicleControlPanel;
 const char* const kSlotKeys[] = {"1", "2", "3", "4"};
 const char* const kAllGameKeys[] = {"tab", "escape", "p", "i", "1", "2", "3", "4"};
+constexpr std::array<engine::GameObject* T::*, 2> kBothPanels{&T::CraneUIPanel, &T::DroneUIPanel};
+constexpr std::array<engine::GameObject* T::*, 2> kDronePanel{&T::DroneUIPanel};
+
+bool Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
 
 }  // namespace
 
 const std::array<KeyboardControls::Binding, 16>& KeyboardControls::Bindings() {
     static const std::array<Binding, 16> bindings{{
-        {"a", &T::BtnLeft, &T::BtnLeftPressed, &T::BtnLeftReleased},
-        {"left", &T::BtnLeft, &T::BtnLeftPressed, &T::BtnLeftReleased},
-        {"d", &T::BtnRight, &T::BtnRightPressed, &T::BtnRightReleased},
-        {"right", &T::BtnRight, &T::BtnRightPressed, &T::BtnRightReleased},
+        {"a", &T::BtnLeft, &T::BtnLeftPressed, &T::BtnLeftReleased, kBothPanels},
+        {"left", &T::BtnLeft, &T::BtnLeftPressed, &T::BtnLeftReleased, kBothPanels},
+        {"d", &T::BtnRight, &T::BtnRightPressed, &T::BtnRightReleased, kBothPanels},
+        {"right", &T::BtnRight, &T::BtnRightPressed, &T::BtnRightReleased, kBothPanels},
         {"w", &T::BtnCircleUp, &T::BtnCircleUpPressed, &T::BtnCircleUpReleased},
         {"s", &T::BtnCircleDown, &T::BtnCircleDownPressed, &T::BtnCircleDownReleased},
         {"q", &T::BtnCircleLeft, &T::BtnCircleLeftPressed, &T::BtnCircleLeftReleased},
         {"e", &T::BtnCircleRight, &T::BtnCircleRightPressed, &T::BtnCircleRightReleased},
-        {"r", &T::BtnLeftPanelUp, &T::BtnLeftPanelUpPressed, &T::BtnLeftPanelUpReleased},
-        {"f", &T::BtnLeftPanelDown, &T::BtnLeftPanelDownPressed, &T::BtnLeftPanelDownReleased},
-        {"t", &T::BtnRightPanelUp, &T::BtnRightPanelUpPressed, &T::BtnRightPanelUpReleased},
-        {"g", &T::BtnRightPanelDown, &T::BtnRightPanelDownPressed, &T::BtnRightPanelDownReleased},
+        {"r", &T::BtnLeftPanelUp, &T::BtnLeftPanelUpPressed, &T::BtnLeftPanelUpReleased, kDronePanel},
+        {"f", &T::BtnLeftPanelDown, &T::BtnLeftPanelDownPressed, &T::BtnLeftPanelDownReleased, kDronePanel},
+        {"t", &T::BtnRightPanelUp, &T::BtnRightPanelUpPressed, &T::BtnRightPanelUpReleased, kBothPanels},
+        {"g", &T::BtnRightPanelDown, &T::BtnRightPanelDownPressed, &T::BtnRightPanelDownReleased, kBothPanels},
         {"y", &T::BtnRightPanelUp2, &T::BtnRightPanelUp2Pressed, &T::BtnRightPanelUp2Released},
         {"h", &T::BtnRightPanelDown2, &T::BtnRightPanelDown2Pressed, &T::BtnRightPanelDown2Released},
-        {"space", &T::BtnGrabItem, &T::BtnGrabItemPressed, &T::BtnGrabItemReleased},
+        {"space", &T::BtnGrabItem, &T::BtnGrabItemPressed, &T::BtnGrabItemReleased, kBothPanels},
         {"b", &T::BtnHandbrake, &T::BtnHandbrakePressed, &T::BtnHandbrakeReleased},
     }};
     return bindings;
@@ -76,8 +83,9 @@ void KeyboardControls::UpdateControlKeys() {
             pressed_[i] = false;
             (panel.*b.release)();
         }
-        const engine::GameObject* button = panel.*b.button;
-        if (!pressed_[i] && input.GetKeyDown(b.key) && button && button->ActiveInHierarchy()) {
+        const bool shown = Shown(panel.*b.button) ||
+                           std::any_of(b.panels.begin(), b.panels.end(), [&](auto p) { return p && Shown(panel.*p); });
+        if (!pressed_[i] && input.GetKeyDown(b.key) && shown) {
             pressed_[i] = true;
             (panel.*b.press)();
         }

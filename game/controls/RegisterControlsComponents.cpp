@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/controls/CarButtonBar.h"
+#include "game/controls/JoystickController.h"
+#include "game/controls/JoystickToTouch.h"
 #include "game/controls/KeyboardControls.h"
 #include "game/controls/LevelTimer.h"
 #include "game/controls/PauseControl.h"
@@ -22,6 +24,8 @@ void RegisterControlsComponents() {
     registry.Register<ResultDialogs>("ResultDialogs");
     registry.Register<PauseControl>("PauseControl");
     registry.Register<KeyboardControls>("KeyboardControls");
+    registry.Register<JoystickController>("JoystickController");
+    registry.Register<JoystickToTouch>("JoystickToTouch");
 }
 
 }  // namespace game

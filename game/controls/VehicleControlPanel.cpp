@@ -76,8 +76,12 @@ void VehicleControlPanel::ShowActiveVehiclesPictures() {
     if (!row) return;
     // Only the vehicles whose row says so carry the grab picture; only a level's handbrake
     // has its picture.
-    if (BtnGrabItemSourceImage && row->refreshGrabPicture)
-        BtnGrabItemSourceImage->picture = car->ItemIsGrabbed ? TextureGrabClosed : TextureGrabOpen;
+    if (row->refreshGrabPicture) {
+        const std::string& grab = car->ItemIsGrabbed ? TextureGrabClosed : TextureGrabOpen;
+        if (BtnGrabItemSourceImage) BtnGrabItemSourceImage->picture = grab;
+        for (engine::Image* image : PanelGrabItemImages)
+            if (image) image->picture = grab;
+    }
     if (BtnHandbrakeSourceImage && LevelSetupTable::HasHandbrake(car->Id, level->WorldNumber, level->LevelNumber))
         BtnHandbrakeSourceImage->picture = car->HandbrakeIsOn ? TextureHandbrakeOn : TextureHandbrakeOff;
 }
@@ -148,6 +152,7 @@ void VehicleControlPanel::Declare(engine::TypeBuilder<VehicleControlPanel>& t) {
         .Field("DroneUIPanel", &T::DroneUIPanel)
         .Field("CraneUIPanel", &T::CraneUIPanel)
         .Field("BtnGrabItemSourceImage", &T::BtnGrabItemSourceImage)
+        .Field("PanelGrabItemImages", &T::PanelGrabItemImages)
         .Field("TextureGrabClosed", &T::TextureGrabClosed)
         .Field("TextureGrabOpen", &T::TextureGrabOpen)
         .Field("BtnHandbrakeSourceImage", &T::BtnHandbrakeSourceImage)

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -38,6 +39,8 @@ public:
 
     /// Pictures of the two toggle buttons (picture names of the picture library).
     engine::Image* BtnGrabItemSourceImage = nullptr;
+    /// The grab buttons of the crane's and the drone's panels, showing the same picture.
+    std::vector<engine::Image*> PanelGrabItemImages;
     std::string TextureGrabClosed;
     std::string TextureGrabOpen;
     engine::Image* BtnHandbrakeSourceImage = nullptr;

@@ -5,7 +5,11 @@
 namespace game {
 
 float JointMotorButtons::Speed(bool first, bool second, float firstSpeed) {
-    if (second) return -firstSpeed;
+    return Speed(first, second, firstSpeed, -firstSpeed);
+}
+
+float JointMotorButtons::Speed(bool first, bool second, float firstSpeed, float secondSpeed) {
+    if (second) return secondSpeed;
     return first ? firstSpeed : 0.0f;
 }
 

@@ -14,6 +14,8 @@ class JointMotorButtons {
 public:
     /// Motor speed (degrees per second for hinges) for the pair's present state.
     static float Speed(bool first, bool second, float firstSpeed);
+    /// The same with a speed of its own for the second button (a joint faster one way).
+    static float Speed(bool first, bool second, float firstSpeed, float secondSpeed);
     /// Sets the hinge's motor speed from the pair; a missing joint is ignored.
     static void Drive(engine::HingeJoint2D* joint, bool first, bool second, float firstSpeed);
 };

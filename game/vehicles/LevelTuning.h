@@ -14,6 +14,8 @@ struct LevelTuning {
     std::optional<float> Torque{};       // N·m per wheel
     std::optional<float> BrakeForce{};   // factor per physics step
     std::optional<float> LoaderSpeed{};  // degrees per second; applied by the vehicle that has one
+    std::optional<float> ArmSpeed{};     // degrees per second; vehicles with an arm and a grab
+    std::optional<float> GrabSpeed{};    // degrees per second
 };
 
 }  // namespace game

@@ -6,11 +6,13 @@ A generator is a module with generate(content) (see scenekit); a new one joins G
 level scenes come from one generator per world, under levels/.
 """
 import levels
+import make_fleet
 import make_hud
 import make_menus
 import scenekit
 
-GENERATORS = [make_hud.generate, make_menus.generate] + levels.GENERATORS
+# The fleet first: the HUD's car buttons show the vehicles' body pictures.
+GENERATORS = [make_fleet.generate, make_hud.generate, make_menus.generate] + levels.GENERATORS
 
 if __name__ == "__main__":
     scenekit.main(GENERATORS)

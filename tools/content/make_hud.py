@@ -5,6 +5,7 @@ for sizes, colours and bindings).
 """
 import math
 
+import joystick_panels
 from scenekit import bind, button, component, game_object, image, panel, rect, stretch, text
 
 # Vehicle ids in car-button order; the flipped twins follow in the same order, then the drone.
@@ -174,23 +175,12 @@ def control_buttons():
     ]
 
 
-def side_panel(name, handlers, prefix):
-    """The crane's and the drone's own four buttons, shown instead of the usual controls."""
-    left, right, up, down = handlers
-    br = [1, 0]
-    return game_object(name, [stretch()], active=False, children=[
-        hold_button(prefix + "Left", left, [0, 0], [110, 110], [170, 170], "ArrowIcon", flip=True),
-        hold_button(prefix + "Right", right, [0, 0], [300, 110], [170, 170], "ArrowIcon"),
-        hold_button(prefix + "Up", up, br, [-110, 250], [140, 140], "ArrowUpIcon"),
-        hold_button(prefix + "Down", down, br, [-110, 95], [140, 140], "ArrowDownIcon")])
-
-
 def crane_panel():
-    return side_panel("CraneUIPanel", ("BtnLeft", "BtnRight", "BtnRightPanelUp", "BtnRightPanelDown"), "BtnCrane")
+    return joystick_panels.crane_panel(HUD, "Controls", BUTTON_COLOUR, "#e0a100b3")
 
 
 def drone_panel():
-    return side_panel("DroneUIPanel", ("BtnCircleLeft", "BtnCircleRight", "BtnCircleUp", "BtnCircleDown"), "BtnDrone")
+    return joystick_panels.drone_panel(HUD, "Controls", BUTTON_COLOUR, "#e0a100b3")
 
 
 def top_bar():
@@ -220,7 +210,9 @@ def hud_parts():
         "BtnLeftPanelDown", "BtnLeftPanelUp", "BtnRightPanelDown", "BtnRightPanelUp", "BtnRightPanelDown2",
         "BtnRightPanelUp2", "BtnGrabItem", "BtnHandbrake", "DroneUIPanel", "CraneUIPanel"]}
     controls.update({
-        "BtnGrabItemSourceImage": "Controls/BtnGrabItem/Icon", "TextureGrabClosed": "GrabClosedIcon",
+        "BtnGrabItemSourceImage": "Controls/BtnGrabItem/Icon",
+        "PanelGrabItemImages": ["Controls/CraneUIPanel/BtnGrabItem/Icon", "Controls/DroneUIPanel/BtnGrabItem/Icon"],
+        "TextureGrabClosed": "GrabClosedIcon",
         "TextureGrabOpen": "GrabOpenIcon", "BtnHandbrakeSourceImage": "Controls/BtnHandbrake/Icon",
         "TextureHandbrakeOff": "HandbrakeOffIcon", "TextureHandbrakeOn": "HandbrakeOnIcon"})
     task = {"txtWorldLevel": "HUDPanel/txtWorldLevel"}
@@ -255,4 +247,5 @@ def hud(content):
 
 def generate(content):
     make_icons(content)
+    joystick_panels.make_pictures(content)
     content.prefab("HUD", hud(content))

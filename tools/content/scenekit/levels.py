@@ -87,14 +87,15 @@ def goal_flag(content):
                                   "color": "#e8412cff"}])
 
 
-def level(content, world, number, terrain, vehicles, items, goal, first=None, props=()):
-    """Writes scene `world-number`.
+def level(content, world, number, terrain, vehicles, items, goal, first=None, props=(), name=None):
+    """Writes scene `world-number`, or `name` for a scene outside the level table that plays
+    under that level's numbers (a test rig).
 
     vehicles and items: (prefab, name, position); the first vehicle (or `first`) starts under
     the player's control. goal: (centre, size, name of the vehicle that must reach it).
     props: Blocks, Pushers and anything else with build(content, level_tag).
     """
-    tag = f"{world}_{number}"
+    tag = name or f"{world}_{number}"
     terrain_name = "Terrain" + tag
     terrain_picture(content, terrain_name, terrain)
     goal_flag(content)
@@ -117,4 +118,4 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
                                         component("GoalScript", scriptForGoalTriggerGO=goal_vehicle),
                                         component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
                                position=centre))
-    content.scene(f"{world}-{number}", objects)
+    content.scene(name or f"{world}-{number}", objects)
