@@ -6,6 +6,7 @@
 #include "game/framework/RegisterFrameworkComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/menus/RegisterMenusComponents.h"
+#include "game/props/RegisterPropsComponents.h"
 #include "game/publisher/RegisterPublisherComponents.h"
 #include "game/vehicles/RegisterVehiclesComponents.h"
 
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     RegisterAudioComponents();
     RegisterLevelComponents();
     RegisterVehiclesComponents();
+    RegisterPropsComponents();
     RegisterCameraComponents();
     RegisterControlsComponents();
     RegisterMenusComponents();

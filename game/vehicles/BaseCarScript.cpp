@@ -146,11 +146,11 @@ void BaseCarScript::SetCenterOfMassFromMarker() {
     rb->setCenterOfMass(CenterOfMass->transform.LocalPosition());
 }
 
-const LevelTuning* BaseCarScript::ApplyLevelTuning(std::span<const LevelTuning> table) {
+const LevelTuning* BaseCarScript::ApplyLevelTuning(std::span<const LevelTuning> table, float torqueMult) {
     for (const LevelTuning& row : table) {
         if (!IsCurrentLevel(row.World, row.Levels)) continue;
         if (row.TopSpeed) TopSpeed = *row.TopSpeed;
-        if (row.Torque) Torque = *row.Torque;
+        if (row.Torque) Torque = torqueMult * *row.Torque;
         if (row.BrakeForce) BrakeForce = *row.BrakeForce;
         return &row;
     }

@@ -94,8 +94,9 @@ protected:
 
     /// Level start: moves the chassis centre of mass to the `CenterOfMass` marker.
     void SetCenterOfMassFromMarker();
-    /// Applies the row of `table` for the current level, if any, and returns it.
-    const LevelTuning* ApplyLevelTuning(std::span<const LevelTuning> table);
+    /// Applies the row of `table` for the current level, if any, and returns it. A vehicle
+    /// whose rows give torque as a multiple of its `torqueMult` passes that multiplier.
+    const LevelTuning* ApplyLevelTuning(std::span<const LevelTuning> table, float torqueMult = 1.0f);
     /// Task-text pattern: once every item is inside this vehicle's checking area, shows the
     /// row's text for the current level, once per phase flag.
     void ShowTaskPrompts(std::span<const TaskPrompt> table);

@@ -15,10 +15,18 @@
 #include "game/vehicles/CraneWithHookScript.h"
 #include "game/vehicles/DroneScript.h"
 #include "game/vehicles/DroneWithHookScript.h"
+#include "game/vehicles/ExcavatorWithGrabFlippedScript.h"
+#include "game/vehicles/ExcavatorWithGrabScript.h"
+#include "game/vehicles/ExcavatorWithHookFlippedScript.h"
 #include "game/vehicles/ExcavatorWithHookGrabFlippedScript.h"
 #include "game/vehicles/ExcavatorWithHookGrabScript.h"
+#include "game/vehicles/ExcavatorWithHookScript.h"
+#include "game/vehicles/ExcavatorWithTelescopeFlippedScript.h"
 #include "game/vehicles/ExcavatorWithTelescopeGrabFlippedScript.h"
 #include "game/vehicles/ExcavatorWithTelescopeGrabScript.h"
+#include "game/vehicles/ExcavatorWithTelescopeScript.h"
+#include "game/vehicles/ExcavatorWithWreckingBallFlippedScript.h"
+#include "game/vehicles/ExcavatorWithWreckingBallScript.h"
 #include "game/vehicles/ForkliftFlippedScript.h"
 #include "game/vehicles/ForkliftScript.h"
 #include "game/vehicles/LoadAreaScript.h"
@@ -47,6 +55,14 @@ void RegisterVehiclesComponents() {
     registry.Register<LongTruckFlippedScript>("LongTruckFlippedScript", &base);
     registry.Register<VanScript>("VanScript", &base);
     registry.Register<VanFlippedScript>("VanFlippedScript", &base);
+    registry.Register<ExcavatorWithGrabScript>("ExcavatorWithGrabScript", &base);
+    registry.Register<ExcavatorWithGrabFlippedScript>("ExcavatorWithGrabFlippedScript", &base);
+    registry.Register<ExcavatorWithHookScript>("ExcavatorWithHookScript", &base);
+    registry.Register<ExcavatorWithHookFlippedScript>("ExcavatorWithHookFlippedScript", &base);
+    registry.Register<ExcavatorWithTelescopeScript>("ExcavatorWithTelescopeScript", &base);
+    registry.Register<ExcavatorWithTelescopeFlippedScript>("ExcavatorWithTelescopeFlippedScript", &base);
+    registry.Register<ExcavatorWithWreckingBallScript>("ExcavatorWithWreckingBallScript", &base);
+    registry.Register<ExcavatorWithWreckingBallFlippedScript>("ExcavatorWithWreckingBallFlippedScript", &base);
     registry.Register<TrailerScript>("TrailerScript", &base);
     registry.Register<TrailerBackDoorScript>("TrailerBackDoorScript");
     registry.Register<LoadAreaScript>("LoadAreaScript");

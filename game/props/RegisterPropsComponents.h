@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the components of game/props with the component registry; idempotent.
+void RegisterPropsComponents();
+
+}  // namespace game

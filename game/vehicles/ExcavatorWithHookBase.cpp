@@ -1,0 +1,47 @@
+#include "game/vehicles/ExcavatorWithHookBase.h"
+
+#include "game/level/ControlState.h"
+#include "game/vehicles/ExcavatorJoints.h"
+#include "game/vehicles/JointMotorButtons.h"
+
+namespace game {
+
+void ExcavatorWithHookBase::Awake() {
+    BaseCarScript::Awake();
+    SetDriveNumbers(facing_.Id, facing_.TopSpeed, facing_.Torque, facing_.BrakeForce);
+    torqueMult = 1.0f;
+    SpeedArm1 = speeds_.Arm1;
+    SpeedArm2 = speeds_.Arm2;
+    SpeedGrab = speeds_.Grab;
+    hingeArm1 = ExcavatorJoints::Hinge(*this, Arm1, "Arm1");
+    hingeArm2 = ExcavatorJoints::Hinge(*this, Arm2, "Arm2");
+    hingeGrab = ExcavatorJoints::Hinge(*this, Grab, "Grab");
+}
+
+void ExcavatorWithHookBase::Start() {
+    SetCenterOfMassFromMarker();
+    if (const LevelTuning* row = ApplyLevelTuning(facing_.Tuning, torqueMult))
+        ExcavatorJoints::ApplyArmSpeeds(*row, SpeedArm1, SpeedArm2, SpeedGrab);
+}
+
+void ExcavatorWithHookBase::FixedUpdate() {
+    if (!DriveStep({Left, Right})) return;
+    const ControlState& controls = *Controls();
+    Arm1Up = controls.BtnLeftPanelUpTouched;
+    Arm1Down = controls.BtnLeftPanelDownTouched;
+    Arm2Up = controls.BtnCircleUpTouched;
+    Arm2Down = controls.BtnCircleDownTouched;
+    GrabUp = controls.BtnCircleRightTouched;
+    GrabDown = controls.BtnCircleLeftTouched;
+    Drop = controls.BtnGrabItemTouched;
+    JointMotorButtons::Drive(hingeArm1, Arm1Up, Arm1Down, raiseSign_ * SpeedArm1);
+    JointMotorButtons::Drive(hingeArm2, Arm2Up, Arm2Down, raiseSign_ * SpeedArm2);
+    JointMotorButtons::Drive(hingeGrab, GrabUp, GrabDown, SpeedGrab);
+}
+
+void ExcavatorWithHookBase::DisableAllMovements() {
+    BaseCarScript::DisableAllMovements();
+    ExcavatorJoints::Stop({hingeArm1, hingeArm2, hingeGrab});
+}
+
+}  // namespace game
