@@ -1,6 +1,7 @@
 #include "game/framework/RegisterFrameworkComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/framework/ButtonExtension.h"
 #include "game/framework/LocalText.h"
 #include "game/framework/LocalText2.h"
 #include "game/framework/ObjectPool.h"
@@ -12,6 +13,7 @@ void RegisterFrameworkComponents() {
     registry.Register<ObjectPool>("ObjectPool");
     registry.Register<LocalText>("LocalText");
     registry.Register<LocalText2>("LocalText2");
+    registry.Register<ButtonExtension>("ButtonExtension");
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 namespace game {
 
-/// Registers the components of game/props with the component registry; idempotent.
+/// Registers the level props: cargo item kinds, explosives and concrete blocks, bridges,
+/// moving terrain, scenery and wave lines. Safe to call more than once.
 void RegisterPropsComponents();
 
 }  // namespace game

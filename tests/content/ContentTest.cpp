@@ -4,6 +4,7 @@
 #include "app/Bootstrap.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/physics/CollisionMatrix.h"
 #include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,11 @@ std::vector<ContentFile> ScenesAndPrefabs() {
 
 class ContentFileTest : public ::testing::TestWithParam<ContentFile> {
 protected:
-    static void SetUpTestSuite() { app::Bootstrap::RegisterComponents(); }
+    // The components and the content's layer names, as the game has them at start-up.
+    static void SetUpTestSuite() {
+        app::Bootstrap::RegisterComponents();
+        engine::CollisionMatrix::LoadFromContent();
+    }
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 """The game's folders include downwards only: no include cycle between folders of game/,
-framework/ includes nothing above it, and the level, its vehicles and its camera never include
-the HUD (game/controls/)."""
+framework/ includes nothing above it, and the level, its vehicles, its camera and its props never
+include the HUD (game/controls/)."""
 import pathlib
 import re
 import sys
@@ -43,9 +43,9 @@ class FolderLayersTest(unittest.TestCase):
     def test_framework_is_the_bottom(self):
         self.assertEqual(folder_includes().get("framework", set()), set())
 
-    def test_level_vehicles_and_camera_never_include_the_hud(self):
+    def test_level_vehicles_camera_and_props_never_include_the_hud(self):
         edges = folder_includes()
-        for folder in ("level", "vehicles", "camera"):
+        for folder in ("level", "vehicles", "camera", "props"):
             self.assertFalse(reaches(edges, folder, "controls"), folder)
 
 

@@ -10,6 +10,7 @@
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionMatrix.h"
 #include "game/level/BaseItemScript.h"
 #include "game/level/BaseOutlineScript.h"
 #include "game/level/GoalRuleTable.h"
@@ -86,7 +87,11 @@ bool Contains(const std::vector<engine::GameObject*>& list, const engine::GameOb
 
 class LevelLintTest : public ::testing::TestWithParam<LintCase> {
 protected:
-    static void SetUpTestSuite() { app::Bootstrap::RegisterComponents(); }
+    // The components and the content's layer names, as the game has them at start-up.
+    static void SetUpTestSuite() {
+        app::Bootstrap::RegisterComponents();
+        engine::CollisionMatrix::LoadFromContent();
+    }
 };
 
 // What a level scene holds once it has started (its vehicles know their ids then).

@@ -43,6 +43,14 @@ def generate(content):
           props=[dock(quarry, -30, -6.6, "Quarry"),
                  Block("Platform", ((-6.6 + ledge[1]) / 2, quarry - 0.25), (ledge[1] + 6.6, 0.5), DOCK),
                  stop_ledge(ledge, quarry)])
+    # 1-7: the forklift slips its lowered forks under the pallet, lifts it over the truck's
+    # tailgate and sets it down on the bed; the flipped truck that brought the forklift stands
+    # parked behind it.
+    level(content, 1, 7, terrain=FLAT,
+          vehicles=[("Forklift", "Forklift", (-10, 0)), ("Truck", "Truck", (6, 0.98)),
+                    ("TruckFlipped", "TruckF", (-19, 0.98))],
+          items=[("Pallet", "Pallet", (-4.5, 0.13))],
+          goal=((110, 2.5), (6, 4), "Truck"))
     # 1-9: the items wait on a high dock above a chute that drops them onto the bed.
     level(content, 1, 9, terrain=FLAT,
           vehicles=[("VanFlipped", "VanF", (-14.9, 4.45)), ("Truck", "Truck", (-2.7, 0.98))],
