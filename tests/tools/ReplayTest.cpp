@@ -95,6 +95,7 @@ void PrintTo(const PushCase& c, std::ostream* os) { *os << c.scene; }
 
 const PushCase kPushCases[] = {
     {"1-1", 90, 1800, "Level1_1"},
+    {"1-4", 90, 1800, "Level1_4"},
     {"1-2", 60, 1800, "Level1_2"},
     {"1-3", 105, 1800, "Level1_3"},
     {"1-9", 135, 1800, "Level1_9"},

@@ -43,6 +43,19 @@ def generate(content):
           props=[dock(quarry, -30, -6.6, "Quarry"),
                  Block("Platform", ((-6.6 + ledge[1]) / 2, quarry - 0.25), (ledge[1] + 6.6, 0.5), DOCK),
                  stop_ledge(ledge, quarry)])
+    # 1-4: the bulldozer pushes the crates stacked on a stop ledge at the dock's edge onto the
+    # long truck's bed below. The ledge is taller than the bulldozer's road wheels, so it cannot
+    # follow the crates over the edge. The crane and the flipped long truck that brought the
+    # bulldozer stand on the dock behind it.
+    ledge4 = (3.4, 4.0, 0.48)  # left, right, height
+    # The long truck is quick: its road runs further than the others' so the level lasts.
+    level(content, 1, 4, terrain=FLAT[:-2] + [(160, 0), (161, 10)],
+          vehicles=[("Bulldozer", "Bulldozer", (ledge4[0] - 6.0, 2.0)), ("LongTruck", "LongTruck", (7.6, 0.98)),
+                    ("Crane", "Crane", (-14, 2.0)), ("LongTruckFlipped", "LongTruckF", (-27, 2.98))],
+          items=[("Crate", "Crate1", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 0.46)),
+                 ("Crate", "Crate2", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 1.37))],
+          goal=((145, 2.5), (6, 4), "LongTruck"),
+          props=[dock(2.0, -30, ledge4[1]), stop_ledge(ledge4, 2.0)])
     # 1-7: the forklift slips its lowered forks under the pallet, lifts it over the truck's
     # tailgate and sets it down on the bed; the flipped truck that brought the forklift stands
     # parked behind it.
