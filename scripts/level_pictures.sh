@@ -30,6 +30,6 @@ for level in $(seq 1 12); do
     read -r frame seconds <<<"$win"
     "$build/tools/sitecrew_screenshot" --scene "$scene" --script "$replay" --frames $((frame + after_win_frames)) \
         --out "$out/$scene-goal.png" >/dev/null
-    echo "$scene solved at $seconds s"
+    echo "$scene: goal dialog at $seconds s of game time"
 done
 "$build/tools/sitecrew_contactsheet" --out "$out/world-$world.png" "${starts[@]}"
