@@ -44,6 +44,7 @@ void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
     render.AddScreenLayer(&ui);
     if (options.display == Display::Offscreen) render.CreateOffscreen(options.width, options.height);
     engine.SetSceneSource(engine::SceneLoader::MakeSource());
+    engine.SetSceneCatalog(engine::SceneLoader::MakeCatalog());
     engine.SetBuildList(ReadBuildList());
     // On the desktop the phone's host app is a logger that can answer reward videos.
     engine::HostBridge::SetHost(engine::DesktopHost::FromContent());

@@ -16,6 +16,8 @@ namespace engine {
 
 /// Builds a scene by name; returns null and fills `error` when it cannot.
 using SceneSource = std::function<std::unique_ptr<Scene>(const std::string& name, std::string& error)>;
+/// Answers whether a scene of that name can be loaded, without loading it.
+using SceneCatalog = std::function<bool(const std::string& name)>;
 
 /// The engine: clock, input, systems, the active scene and the scene of objects kept across
 /// loads, and the frame order. One engine is current at a time (the game's components reach
@@ -49,6 +51,11 @@ public:
 
     // --- Scenes ---
     void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+    /// Where HasScene looks; without a catalog every scene is taken to exist.
+    void SetSceneCatalog(SceneCatalog catalog) { sceneCatalog_ = std::move(catalog); }
+    /// True when a scene of this name can be loaded (a game that ships some of its scenes
+    /// later asks before it offers one).
+    bool HasScene(const std::string& name) const { return !sceneCatalog_ || sceneCatalog_(name); }
     /// Scene names by build index; index 0 is the first scene of the game.
     void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
     const std::vector<std::string>& BuildList() const { return buildList_; }
@@ -102,6 +109,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     SceneSource sceneSource_;
+    SceneCatalog sceneCatalog_;
     std::vector<std::string> buildList_;
     std::deque<std::string> pendingLoads_;
     struct Message {

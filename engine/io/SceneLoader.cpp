@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string_view>
@@ -466,6 +467,14 @@ SceneSource SceneLoader::MakeSource() {
         for (const LoadIssue& issue : report.issues) Log::Write("Scene load: " + issue.ToString());
         if (!scene) error = report.issues.empty() ? "unknown error" : report.issues.front().ToString();
         return scene;
+    };
+}
+
+SceneCatalog SceneLoader::MakeCatalog() {
+    return [](const std::string& name) {
+        const std::optional<std::string> file = ContentPaths::File("scenes", name, ".json");
+        std::error_code error;
+        return file && std::filesystem::is_regular_file(*file, error);
     };
 }
 

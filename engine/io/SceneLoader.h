@@ -40,6 +40,8 @@ public:
                                          LoadReport& report);
     /// The engine's scene source: loads by name and writes every issue to the log.
     static SceneSource MakeSource();
+    /// The scenes of the content folder: a scene exists when its file does.
+    static SceneCatalog MakeCatalog();
 };
 
 }  // namespace engine

@@ -99,7 +99,10 @@ void ResultDialogs::BtnDlgGoalNextPressed() {
     const int world = hud_->WorldNumber();
     const int level = hud_->LevelNumber();
     const LapTimeManagerScript* manager = hud_->LapTimeManager;
-    const bool hasNext = manager && LevelTable::HasNextLevel(manager->arrOfMaxNumberOfLevelsInWorld, world, level);
+    // A level that is not in this build yet leads back to the world menu, not to a scene that
+    // cannot load behind a loading screen that never lifts.
+    const bool hasNext = manager && LevelTable::HasNextLevel(manager->arrOfMaxNumberOfLevelsInWorld, world, level) &&
+                         engine::Engine::Current().HasScene(hud_->LevelSceneName(level + 1));
     if (hasNext) LevelRecords::StoreLevelChoice(world, level + 1);
     hud_->Task().DeactivateLevelInfoDialogs();
     ShowGoalDlg(false);

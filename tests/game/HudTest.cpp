@@ -345,6 +345,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, NextButtonTest,
                                            NextCase{"World3LastLevel12", 3, 12, {"MenuForAd", "MenuWorlds"}, 0}),
                          testsupport::NameByLabel());
 
+TEST_F(HudTest, NextLeadsBackToTheWorldsWhenTheNextLevelIsNotInTheBuild) {
+    engine.SetSceneCatalog([](const std::string& name) { return name != "1-5"; });
+    Level(1, 4);
+    AddCar("Truck", 11);
+    Begin();
+    hud->LoadGoalDlg();
+    hud->BtnDlgGoalNextPressed();
+    engine.Frame(0.0f);
+    EXPECT_EQ(loads, (std::vector<std::string>{"MenuForAd", "MenuWorlds"}));
+    EXPECT_EQ(game::GamePrefs::GetInt("LevelNumber", 0), 0) << "a level that is not there was chosen";
+}
+
 TEST_F(HudTest, SkipRewardPassesTheLevelAndGoesOn) {
     TruckLevel(4, 2);
     TouchScreen();

@@ -3,9 +3,10 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge
+from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge, walled
 
-FLAT = [(-41, 10), (-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0), (126, 10)]
+ROAD = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0)]
+FLAT = walled(ROAD)
 
 
 def generate(content):
@@ -49,7 +50,7 @@ def generate(content):
     # bulldozer stand on the dock behind it.
     ledge4 = (3.4, 4.0, 0.48)  # left, right, height
     # The long truck is quick: its road runs further than the others' so the level lasts.
-    level(content, 1, 4, terrain=FLAT[:-2] + [(160, 0), (161, 10)],
+    level(content, 1, 4, terrain=walled(ROAD + [(160, 0)]),
           vehicles=[("Bulldozer", "Bulldozer", (ledge4[0] - 6.0, 2.0)), ("LongTruck", "LongTruck", (7.6, 0.98)),
                     ("Crane", "Crane", (-14, 2.0)), ("LongTruckFlipped", "LongTruckF", (-27, 2.98))],
           items=[("Crate", "Crate1", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 0.46)),
@@ -74,8 +75,8 @@ def generate(content):
                  Block("Chute", (-6.75, 2.7), (3.2, 0.2), LEDGE, rotation=-24, friction=0.15)])
     # 1-12: drive the truck over the hills to the flag; a wall behind it keeps it on the map.
     level(content, 1, 12,
-          terrain=[(-41, 10), (-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
-                   (62, 1), (70, 3), (78, 3), (86, 0), (100, 0), (108, 2), (114, 0), (150, 0), (151, 10)],
+          terrain=walled([(-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
+                          (62, 1), (70, 3), (78, 3), (86, 0), (100, 0), (108, 2), (114, 0), (150, 0)]),
           vehicles=[("Truck", "Truck", (-8, 0.98))], items=[],
           goal=((140, 2.5), (6, 4), "Truck"))
 

@@ -72,6 +72,14 @@ class Pusher:
                            position=self.pos, scale=self.size)
 
 
+def walled(line, height=10.0, margin=40.0):
+    """A terrain line with a wall `height` high at each end and ground running on at the wall's
+    top for `margin` beyond it, so nothing leaves the world and the camera never looks past
+    the ground."""
+    (x0, _), (x1, _) = line[0], line[-1]
+    return [(x0 - 1 - margin, height), (x0 - 1, height)] + list(line) + [(x1 + 1, height), (x1 + 1 + margin, height)]
+
+
 def terrain_picture(content, name, points, depth=-30.0):
     """The ground under a terrain line: earth down to `depth`, a grass strip on top."""
     fill = [list(p) for p in points] + [[points[-1][0], depth], [points[0][0], depth]]
