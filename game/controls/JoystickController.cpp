@@ -95,7 +95,7 @@ void JoystickController::OnPointerDown(const engine::PointerEventData& event) {
     engine::Vec2 point;
     if (!ToLocal(event.position, point)) return;
     finger_ = event.finger;
-    isPointerDown_ = touchStartedInside_ = true;
+    touchStartedInside_ = true;
     dragStartPosition_ = point;
     DragStep(event);
     engine::MethodBinding::InvokeAll(onPointerDownEvent, std::nullopt, gameObject().Path() + " onPointerDownEvent");
@@ -198,7 +198,7 @@ void JoystickController::FireDirections() {
 void JoystickController::OnPointerUp(const engine::PointerEventData& event) {
     if (event.finger != finger_) return;
     finger_ = -1;
-    isDragging_ = isPointerDown_ = touchStartedInside_ = false;
+    isDragging_ = touchStartedInside_ = false;
     inputVector_ = {};
     ResetAllPositions();
     if (engine::Image* knob = KnobImage()) knob->color = defaultColor_;

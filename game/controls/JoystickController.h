@@ -84,7 +84,7 @@ private:
     engine::Color defaultColor_ = engine::Color::White();
     engine::Vec2 buttonPosition_{}, arm1Position_{}, arm2Position_{}, arm3Position_{};
     engine::Vec2 buttonPreviousPosition_{}, dragStartPosition_{};
-    bool isDragging_ = false, isPointerDown_ = false, touchStartedInside_ = false;
+    bool isDragging_ = false, touchStartedInside_ = false;
     bool upTriggered_ = false, downTriggered_ = false, leftTriggered_ = false, rightTriggered_ = false;
     /// The finger that holds the stick; others landing on it are ignored.
     int finger_ = -1;

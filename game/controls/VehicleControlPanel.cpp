@@ -74,14 +74,13 @@ void VehicleControlPanel::ShowActiveVehiclesPictures() {
     const LevelVehicle* car = level ? level->CurrentlyActiveAndInputEnabledCarScript : nullptr;
     const LevelSetupTable::VehicleRow* row = car ? LevelSetupTable::Row(car->Id) : nullptr;
     if (!row) return;
-    // Only the vehicles whose row says so carry the grab picture; only a level's handbrake
-    // has its picture.
-    if (row->refreshGrabPicture) {
-        const std::string& grab = car->ItemIsGrabbed ? TextureGrabClosed : TextureGrabOpen;
-        if (BtnGrabItemSourceImage) BtnGrabItemSourceImage->picture = grab;
-        for (engine::Image* image : PanelGrabItemImages)
-            if (image) image->picture = grab;
-    }
+    // Only the vehicles whose row says so carry the grab picture on the grab button; only a
+    // level's handbrake has its picture.
+    const std::string& grab = car->ItemIsGrabbed ? TextureGrabClosed : TextureGrabOpen;
+    if (BtnGrabItemSourceImage && row->refreshGrabPicture) BtnGrabItemSourceImage->picture = grab;
+    // The crane's and the drone's panels serve only hook vehicles: theirs always show the hook.
+    for (engine::Image* image : PanelGrabItemImages)
+        if (image) image->picture = grab;
     if (BtnHandbrakeSourceImage && LevelSetupTable::HasHandbrake(car->Id, level->WorldNumber, level->LevelNumber))
         BtnHandbrakeSourceImage->picture = car->HandbrakeIsOn ? TextureHandbrakeOn : TextureHandbrakeOff;
 }

@@ -608,3 +608,12 @@ TEST(PhysicsLayers, TheGamesLayerFileLoadsWithEveryLayerTouching) {
     for (int a = 0; a < 5; ++a)
         for (int b = 0; b < 5; ++b) EXPECT_TRUE(CollisionMatrix::Collides(a, b));
 }
+
+TEST(PhysicsLayers, ToolsPassThroughScenerySoTheyCanSlipUnderLoads) {
+    ASSERT_TRUE(CollisionMatrix::LoadFromContent());
+    const int tools = Layers::NameToLayer("Tools");
+    ASSERT_EQ(tools, 5);
+    EXPECT_FALSE(CollisionMatrix::Collides(tools, Layers::NameToLayer("Default")));
+    EXPECT_TRUE(CollisionMatrix::Collides(tools, Layers::NameToLayer("Item")));
+    EXPECT_TRUE(CollisionMatrix::Collides(tools, tools));
+}

@@ -2,7 +2,8 @@
 // would play it, and at a person's looser timing too (later, held longer, held shorter); it
 // stays unsolved when nobody touches it, and by the wrong moves under replays/wrong/. The
 // levels are the level table's scenes that exist in the content, so a new level scene without
-// a replay fails here.
+// a replay fails here, and the vehicle test rigs of replays/rigs.json, which play by the rules
+// of a level of their own.
 #include "app/LevelRunner.h"
 #include "app/ReplayVariant.h"
 #include "engine/io/ContentPaths.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,7 +29,8 @@ struct LevelCase {
     int world;
     int level;
     std::string label;
-    std::string Name() const { return game::LevelTable::SceneName(world, level); }
+    std::string scene;
+    std::string Name() const { return scene; }
 };
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.Name(); }
 
@@ -52,9 +57,14 @@ std::vector<LevelCase> ShippedLevels() {
         for (int level = 1; level <= game::LevelTable::kLevelsPerWorld[world - 1]; ++level) {
             const std::string scene = game::LevelTable::SceneName(world, level);
             const auto file = engine::ContentPaths::File("scenes", scene, ".json");
-            if (file && std::filesystem::exists(*file)) levels.push_back({world, level, "Level" + scene});
+            if (file && std::filesystem::exists(*file)) levels.push_back({world, level, "Level" + scene, scene});
         }
     }
+    std::ifstream rigs(engine::ContentPaths::Root() + "/replays/rigs.json");
+    const nlohmann::json list = nlohmann::json::parse(rigs, nullptr, false);
+    if (list.is_object() && list.contains("rigs"))
+        for (const auto& rig : list["rigs"])
+            levels.push_back({rig.value("world", 0), rig.value("level", 0), rig.value("scene", ""), rig.value("scene", "")});
     return levels;
 }
 
@@ -153,8 +163,10 @@ TEST_P(ReplayVariantTest, ReplayReachesTheGoalDialogAndStoresTheBestTime) {
     for (const auto& s : result.sightings) EXPECT_EQ(s.line.find("OpenLose"), std::string::npos) << s.line;
     const float best = game::LevelRecords::BestTime(c.world, c.level);
     EXPECT_GT(best, 0.0f) << "no best time stored";
-    EXPECT_GE(result.gameSeconds, kShortestSolution) << c.Name() << " is solved too quickly to be a puzzle";
-    EXPECT_LE(result.gameSeconds, kLongestSolution) << c.Name() << " takes too long to solve";
+    if (c.label.rfind("Level", 0) == 0) {  // a rig shows one vehicle's job, not a puzzle
+        EXPECT_GE(result.gameSeconds, kShortestSolution) << c.Name() << " is solved too quickly to be a puzzle";
+        EXPECT_LE(result.gameSeconds, kLongestSolution) << c.Name() << " takes too long to solve";
+    }
     std::cout << c.Name() << " solved, best time " << best << " s\n";
 }
 
@@ -218,4 +230,16 @@ TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
 
 TEST(ReplayLevelsTest, TheContentHasWrongMoveReplays) {
     EXPECT_FALSE(ShippedWrongMoves().empty()) << "no replay under " << engine::ContentPaths::Root() << "/replays/wrong";
+}
+
+TEST(ReplayLevelsTest, EveryRigOfTheRigListIsAShippedSceneOutsideTheLevelTable) {
+    int rigs = 0;
+    for (const LevelCase& c : ShippedLevels()) {
+        if (c.label.rfind("Level", 0) == 0) continue;
+        ++rigs;
+        EXPECT_EQ(c.scene.rfind("Rig", 0), 0u) << c.scene;
+        EXPECT_TRUE(std::filesystem::exists(engine::ContentPaths::Root() + "/scenes/" + c.scene + ".json")) << c.scene;
+        EXPECT_NE(game::LevelTable::SceneName(c.world, c.level), c.scene);
+    }
+    EXPECT_GT(rigs, 0) << "replays/rigs.json names no rig";
 }

@@ -9,10 +9,13 @@ import levels
 import make_fleet
 import make_hud
 import make_menus
+import make_rigs
+import make_vehicles
 import scenekit
 
-# The fleet first: the HUD's car buttons show the vehicles' body pictures.
-GENERATORS = [make_fleet.generate, make_hud.generate, make_menus.generate] + levels.GENERATORS
+# The vehicles come first: the HUD draws its car buttons from their pictures.
+GENERATORS = [make_vehicles.generate, make_fleet.generate, make_hud.generate, make_menus.generate] + \
+    levels.GENERATORS + [make_rigs.generate]
 
 if __name__ == "__main__":
     scenekit.main(GENERATORS)

@@ -10,7 +10,7 @@ two work towards -x in their right-hand form, and their pictures are drawn that 
 """
 import math
 
-from scenekit import component, game_object
+from scenekit import component, field_overrides, game_object
 from scenekit.levels import LEDGE, Block, level
 
 # --- Pictures ------------------------------------------------------------------------------
@@ -131,8 +131,8 @@ def make_pictures(content):
         rect(-0.1, 0.95, 0.8, 0.6, GLASS), rect(-1.25, 0.55, 0.5, 0.6, "#4a4a4aff")])
     draw("CaterpillarArm", [rect(1.4, 0, 2.8, 0.26, "#c9651fff", 0.08), circle(0, 0, 0.15, INK),
                                        circle(2.8, 0, 0.12, INK)])
-    draw("Bucket", [poly([[-0.06, 0.05], [0.06, 0.05], [0.06, -0.84], [0.8, -0.84], [0.86, -0.55],
-                                     [0.94, -0.55], [0.94, -0.96], [-0.06, -0.96]], STEEL),
+    draw("Bucket", [poly([[-0.06, 0.05], [0.06, 0.05], [0.06, -0.87], [0.92, -0.87], [0.96, -0.97],
+                          [-0.06, -0.97]], STEEL),
                                circle(0, 0, 0.1, INK)])
     draw("TractorBody", [
         rect(0.1, 0, 2.6, 0.6, GREEN, 0.08), rect(-0.5, 0.85, 1.2, 1.1, GREEN, 0.06),
@@ -152,8 +152,8 @@ def make_pictures(content):
                                      circle(0.25, 0.2, 0.1, INK)])
     draw("CraneHook", [rect(0, -0.3, 0.5, 0.6, ORANGE), stroke(
         [[0, -0.6], [0, -0.95], [0.18, -1.15], [0.32, -0.98]], 0.09, INK), rect(0, -1.1, 0.7, 0.12, "#3d3d3dff")])
-    # What the car button shows of the crane: its tower and jib at the size of a truck.
-    draw("CraneBody", [rect(-1.4, 0.2, 0.3, 2.6, YELLOW), rect(0.2, 1.4, 3.9, 0.22, YELLOW),
+    # The crane's whole profile as its car button shows it: tower and jib at the size of a truck.
+    draw("CraneProfile", [rect(-1.4, 0.2, 0.3, 2.6, YELLOW), rect(0.2, 1.4, 3.9, 0.22, YELLOW),
                                   rect(-1.4, -1.1, 1.0, 0.18, "#555555ff"), stroke([[1.2, 1.3], [1.2, 0.2]], 0.05, INK),
                                   rect(1.2, 0.15, 0.5, 0.3, ORANGE)])
     draw("DroneBody", [rect(0, 0, 1.2, 0.35, "#2f4a6aff", 0.12), rect(0, -0.2, 0.4, 0.12, INK),
@@ -166,6 +166,11 @@ def make_pictures(content):
 
 
 # --- Building blocks -----------------------------------------------------------------------
+
+# Forks and buckets are on this layer: it passes through the ground, the scenery and the
+# vehicles but not through items, so a lowered tool slips under a load lying on the ground
+# and sets it down on a bed by sinking through the bed.
+TOOLS = "Tools"
 
 def sprite(picture, order, flip):
     return component("SpriteRenderer", sprite=picture, sortingOrder=order, flipX=flip)
@@ -213,16 +218,14 @@ def x(m, *values):
 
 def forklift(m, script):
     flip = m < 0
-    # The carriage rides on the "Forks" layer, which passes through the ground, the scenery and
-    # the vehicles but not through items: lowered, the forks slip under a pallet on the ground,
-    # and they set it down on a bed by sinking through the bed.
+    # The carriage is on the "Tools" layer (see TOOLS).
     lift = game_object("Lift", [
         component("Rigidbody2D", angularDrag=0.5),
         component("SliderJoint2D", connectedBody="Body", autoConfigureConnectedAnchor=True, angle=270,
                   useMotor=True, maxMotorForce=6000, useLimits=True, lowerTranslation=-2.5, upperTranslation=0),
         sprite("ForkliftLift", 3, flip)],
-        children=[part("Plate", (0, 0.35), (0.12, 0.9), 8, layer="Forks"),
-                  part("Fork", x(m, 0.65, -0.05), (1.3, 0.1), 8, 1.0, "Forks")],
+        children=[part("Plate", (0, 0.35), (0.12, 0.9), 8, layer=TOOLS),
+                  part("Fork", x(m, 0.65, -0.05), (1.3, 0.1), 8, 1.0, TOOLS)],
         position=x(m, 1.62, -0.02))
     checking = game_object("CheckingArea", [component("BoxCollider2D", size=[1.3, 0.9], isTrigger=True),
                                             component("LoadAreaScript", Vehicle="."),
@@ -282,8 +285,8 @@ def bulldozer(m, script):
 
 
 def bucket_parts(m):
-    return [part("Back", x(m, 0, -0.45), (0.12, 1.0), 10, 0.8), part("Floor", x(m, 0.4, -0.9), (0.92, 0.12), 10, 0.8),
-            part("Lip", x(m, 0.9, -0.75), (0.1, 0.4), 10, 0.8)]
+    return [part("Back", x(m, 0, -0.45), (0.12, 1.0), 10, 0.8, TOOLS),
+            part("Floor", x(m, 0.45, -0.92), (0.95, 0.1), 10, 0.8, TOOLS)]
 
 
 def caterpillar(m, script):
@@ -305,7 +308,7 @@ def tractor(m, script):
         marker("CenterOfMass", x(m, -0.3, -0.35)), part("Cab", x(m, -0.5, 0.85), (1.2, 1.1), 6)])
     arm = game_object("Arm", [component("Rigidbody2D", angularDrag=0.5),
                               component("BoxCollider2D", size=[2.0, 0.2], offset=x(m, 1.0, 0), density=12),
-                              hinge("Body", 9000, (-25, 40), m), sprite("TractorArm", 2, flip)],
+                              hinge("Body", 9000, (-25, 70), m), sprite("TractorArm", 2, flip)],
                       position=x(m, 0.6, 1.75), rotation=-30 * m)
     tip = (0.6 + 2.0 * math.cos(math.radians(30)), 1.75 - 2.0 * math.sin(math.radians(30)))
     grab = game_object("Grab", [component("Rigidbody2D", angularDrag=0.5), hinge("Arm", 4000, (-60, 70), m),
@@ -330,14 +333,17 @@ def crane(m, script):
     # The trolley's slider points left, so the left button's growing motor speed runs it left.
     trolley = game_object("Arm3", [
         component("Rigidbody2D", angularDrag=0.5),
-        component("BoxCollider2D", size=[0.8, 0.35], density=5),
+        # Heavy against its load: a light trolley under a swinging container lets the solver lag.
+        component("BoxCollider2D", size=[0.8, 0.35], density=300),
         component("SliderJoint2D", autoConfigureConnectedAnchor=True, angle=180, useMotor=True, maxMotorForce=20000, useLimits=True,
                   lowerTranslation=-7.5 if m > 0 else -4.5, upperTranslation=4.5 if m > 0 else 7.5),
         sprite("CraneTrolley", 3, flip)], children=[marker("WireStart", (0, -0.15))], position=x(m, trolley_x, 11.55))
+    # The hook's drag calms the swing of a load, so it can be set down soon after the trolley stops.
     hook = game_object("Grab", [
-        component("Rigidbody2D", angularDrag=1.0),
-        component("BoxCollider2D", size=[0.7, 0.25], offset=[0, -1.1], density=12, friction=0.8),
-        component("BoxCollider2D", size=[0.5, 0.6], offset=[0, -0.3], density=6),
+        component("Rigidbody2D", drag=3.0, angularDrag=2.0),
+        # A round tip touches a load at one point, right under the wire, so it hangs level.
+        component("CircleCollider2D", radius=0.16, offset=[0, -1.1], density=200, friction=0.8),
+        component("BoxCollider2D", size=[0.5, 0.6], offset=[0, -0.3], density=30),
         component("DistanceJoint2D", connectedBody="Arm3", connectedAnchor=[0, -0.15], distance=5.0,
                   maxDistanceOnly=True),
         component("CraneWithHookGrabScript" if m > 0 else "CraneWithHookGrabFlippedScript"),
@@ -363,10 +369,11 @@ def propeller(name, pos):
 
 def drone():
     # The drone hovers (no gravity on its own body) and its drag brings it to rest; the hook
-    # and what it carries hang from it under gravity.
+    # and what it carries hang from it under gravity, so a load makes it sink unless it climbs.
+    # Its thrust against its drag gives a top speed near the speed limit.
     hook = game_object("Grab", [
-        component("Rigidbody2D", angularDrag=1.0),
-        component("BoxCollider2D", size=[0.5, 0.3], offset=[0, -0.55], density=4, friction=0.8),
+        component("Rigidbody2D", drag=2.0, angularDrag=2.0),
+        component("CircleCollider2D", radius=0.14, offset=[0, -0.6], density=8, friction=0.8),
         component("DistanceJoint2D", connectedBody=".", connectedAnchor=[0, -0.2], distance=1.5,
                   maxDistanceOnly=True),
         component("DroneWithHookScript"), sprite("DroneHook", 3, False)],
@@ -377,8 +384,8 @@ def drone():
                                                     startColor="#ffb020ff", endColor="#5a2a0000",
                                                     gravity=[0, -3], seed=26, sortingOrder=6)])
     return game_object("Drone", [
-        component("Rigidbody2D", gravityScale=0, drag=1.5, angularDrag=5, freezeRotation=True),
-        component("BoxCollider2D", size=[1.2, 0.35], density=4),
+        component("Rigidbody2D", gravityScale=0, drag=3, angularDrag=5, freezeRotation=True),
+        component("BoxCollider2D", size=[1.2, 0.35], density=24),
         component("DroneScript", Car=".", Grab="Grab", LRWire="Wire", WireStartPosition="WireStart",
                   WireEndPosition="Grab/WireEnd", DJ2D="Grab", propelScript1="Propeller1", propelScript2="Propeller2"),
         sprite("DroneBody", 3, False)],
@@ -408,7 +415,7 @@ WALLED = [(-41, 10), (-40, 0), (40, 0), (41, 10)]
 
 
 def rig(content, name, terrain, vehicles, items, truck, props=()):
-    prefab, truck_name, (tx, ty) = truck
+    truck_name, (tx, ty) = truck[1], truck[2]
     level(content, 1, 1, terrain=terrain, vehicles=vehicles + [truck], items=items,
           goal=((tx, ty + 1.0), (8, 5), truck_name), props=props, name=name)
 
@@ -421,22 +428,26 @@ def make_rigs(content):
     # The bulldozer pushes two stones over the edge of a pit onto the bed of the truck in it.
     pit = [(-41, 10), (-40, 0), (4, 0), (4, -1.6), (13, -1.6), (13, 0), (40, 0), (41, 10)]
     rig(content, "RigBulldozer", pit, [("Bulldozer", "Bulldozer", (-8, 0))],
-        [("Stone", "Stone1", (-2.5, 0.33)), ("Stone", "Stone2", (-1.4, 0.33))], ("Truck", "Truck", (7.1, -0.62)))
+        [("Stone", "Stone1", (-2.5, 0.33)), ("Stone", "Stone2", (-1.4, 0.33))], ("Truck", "Truck", (6.45, -0.62)))
     # The caterpillar and the tractor scoop a stone and tip it over the tailgate of the truck ahead.
     rig(content, "RigCaterpillar", WALLED, [("Caterpillar", "Caterpillar", (2, 0))],
-        [("Stone", "Stone", (-2.6, 0.33))], ("TruckFlipped", "TruckF", (-9.5, 0.98)))
+        [("Stone", "Stone", (-3.6, 0.33))], ("TruckFlipped", "TruckF", (-10.5, 0.98)))
     rig(content, "RigTractor", WALLED, [("Tractor", "Tractor", (2, 0))],
         [("Stone", "Stone", (-2.2, 0.33))], ("TruckFlipped", "TruckF", (-9.5, 0.98)))
     # The crane hoists a container off the ground onto the long truck's bed.
+    # The long truck's load area is lower than a container, so this one's reaches higher.
+    tall_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 1.6], offset=[0, 0.3])
     rig(content, "RigCrane", WALLED, [("Crane", "Crane", (-4, 0))],
-        [("Container", "Container", (0.5, 0.66))], ("LongTruck", "LongTruck", (9, 0.98)))
+        [("Container", "Container", (2.0, 0.66))], ("LongTruck", "LongTruck", (9, 0.98), tall_area))
     # The drone picks a small crate off a ledge and sets it down on the truck.
-    rig(content, "RigDrone", WALLED, [("Drone", "Drone", (-8, 4))],
-        [("CrateSmall", "Crate", (-3, 1.3))], ("Truck", "Truck", (5, 0.98)),
-        props=[Block("Ledge", (-3, 0.5), (2.0, 1.0), LEDGE)])
+    rig(content, "RigDrone", WALLED, [("Drone", "Drone", (-8, 5))],
+        [("CrateSmall", "Crate", (-3.8, 1.3))], ("Truck", "Truck", (5, 0.98)),
+        props=[Block("Ledge", (-3.8, 0.5), (2.0, 1.0), LEDGE)])
 
 
 def generate(content):
     make_pictures(content)
     make_prefabs(content)
     make_rigs(content)
+    content.rig_list([{"scene": "Rig" + name, "world": 1, "level": 1}
+                      for name in ("Forklift", "Bulldozer", "Caterpillar", "Tractor", "Crane", "Drone")])

@@ -98,10 +98,10 @@ def scaled(shapes, factor):
 
 
 def car_icon(content, button_name):
-    """A car button's picture: its vehicle's body fitted into the 1 x 1 box, or the truck for a
-    vehicle that has no body picture yet."""
+    """A car button's picture: its vehicle's whole profile (a vehicle with an arm) or body
+    fitted into the 1 x 1 box, or the truck for a vehicle that has no picture yet."""
     vehicle = button_name[3:].replace("Flipped", "")
-    body = content.read_picture(vehicle + "Body")
+    body = content.read_picture(vehicle + "Profile") or content.read_picture(vehicle + "Body")
     if body is None:
         return "IconTruck"
     name = "Icon" + vehicle

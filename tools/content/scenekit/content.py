@@ -24,6 +24,7 @@ class Content:
         self.out_root = out_root
         self.source_root = source_root
         self.written = {}
+        self.rigs = {}
 
     # Pictures and the build list stay on one line (long point lists would drown a diff);
     # scenes and prefabs are indented so a changed field reads as one changed line.
@@ -40,6 +41,14 @@ class Content:
 
     def build_list(self, scene_names):
         self._write("scenes/build.json", {"scenes": list(scene_names)}, indent=None)
+
+    def rig_list(self, rigs):
+        """Adds test rigs to the list: scenes played by the rules of a level, kept out of the
+        menus. Each generator adds its own; the file holds them all, sorted by scene."""
+        self.rigs.update({rig["scene"]: rig for rig in rigs})
+        listed = [self.rigs[scene] for scene in sorted(self.rigs)]
+        self.written.pop("replays/rigs.json", None)  # the list grows as generators add to it
+        self._write("replays/rigs.json", {"rigs": listed}, indent=None)
 
     def read_picture(self, name):
         """The shapes of a picture, or None when there is no such picture."""

@@ -96,10 +96,9 @@ def goal_flag(content):
 
 
 def level(content, world, number, terrain, vehicles, items, goal, first=None, props=(), name=None):
-    """Writes scene `world-number`, or `name` for a scene outside the level table that plays
-    under that level's numbers (a test rig).
+    """Writes scene `world-number`, or `name` (a test rig that plays by a level's rules).
 
-    vehicles and items: (prefab, name, position); the first vehicle (or `first`) starts under
+    vehicles and items: (prefab, name, position[, overrides]); the first vehicle (or `first`) starts under
     the player's control. goal: (centre, size, name of the vehicle that must reach it).
     props: Blocks, Pushers and anything else with build(content, level_tag).
     """
@@ -120,7 +119,7 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
                                 component("SpriteRenderer", sprite=terrain_name, sortingOrder=-10)]),
     ]
     objects += [prop.build(content, tag) for prop in props]
-    objects += [prefab_instance(prefab, name, pos) for prefab, name, pos in vehicles + items]
+    objects += [prefab_instance(*entry) for entry in vehicles + items]
     centre, size, goal_vehicle = goal
     objects.append(game_object("Goal", [component("BoxCollider2D", size=list(size), isTrigger=True),
                                         component("GoalScript", scriptForGoalTriggerGO=goal_vehicle),
