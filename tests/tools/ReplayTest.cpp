@@ -70,9 +70,13 @@ std::vector<LevelCase> ShippedLevels() {
 
 std::vector<VariantCase> ShippedReplayVariants() {
     std::vector<VariantCase> cases;
-    for (const LevelCase& level : ShippedLevels())
+    for (const LevelCase& level : ShippedLevels()) {
+        // A level must forgive a person's timing; a rig only shows that its vehicle can do the job.
+        const bool isLevel = level.label.rfind("Level", 0) == 0;
         for (const app::ReplayVariant::Kind kind : app::ReplayVariant::All())
-            cases.push_back({level, kind, level.label + "_" + app::ReplayVariant::Name(kind)});
+            if (isLevel || kind == app::ReplayVariant::Kind::AsRecorded)
+                cases.push_back({level, kind, level.label + "_" + app::ReplayVariant::Name(kind)});
+    }
     return cases;
 }
 
@@ -163,7 +167,7 @@ TEST_P(ReplayVariantTest, ReplayReachesTheGoalDialogAndStoresTheBestTime) {
     for (const auto& s : result.sightings) EXPECT_EQ(s.line.find("OpenLose"), std::string::npos) << s.line;
     const float best = game::LevelRecords::BestTime(c.world, c.level);
     EXPECT_GT(best, 0.0f) << "no best time stored";
-    if (c.label.rfind("Level", 0) == 0) {  // a rig shows one vehicle's job, not a puzzle
+    if (c.label.rfind("Level", 0) == 0) {  // a rig is no puzzle
         EXPECT_GE(result.gameSeconds, kShortestSolution) << c.Name() << " is solved too quickly to be a puzzle";
         EXPECT_LE(result.gameSeconds, kLongestSolution) << c.Name() << " takes too long to solve";
     }
