@@ -12,8 +12,10 @@
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/RegisterGameComponents.h"
@@ -51,6 +53,8 @@ void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
     // Advert identifiers and store addresses come from content/settings/game.json, whichever
     // scene the game starts in.
     game::Singleton<game::PublisherSettings>::Instance().ApplyToAdverts();
+    // The game's quit handlers; where the game cannot end itself their buttons are not shown.
+    if (!engine::Platform::CanQuit()) engine::Button::HideWhenBoundTo({"BtnQuit", "ExitGame", "QuitGame"});
 }
 
 std::vector<std::string> Bootstrap::ReadBuildList() {

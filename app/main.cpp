@@ -1,10 +1,11 @@
-// The game on the desktop: a window, the engine at the display's pace, stored progress saved
-// on exit.
+// The game: a window (a canvas in the browser), the engine at the display's pace, stored
+// progress saved when the player leaves.
 //
 //   sitecrew [--scene NAME] [--fullscreen] [--width W] [--height H]
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         engine::Log::Write("Starting the demo scene instead of \"" + scene + "\"");
         if (!engine.LoadSceneNow("Demo")) return 1;
     }
+    engine::Platform::OnLeave([] { engine::PlayerPrefs::Save(); });
     engine::GameLoop::Run(engine, window);
     engine.GetSystem<engine::RenderSystem>()->UseRenderer(nullptr);
     engine::PlayerPrefs::Shutdown();

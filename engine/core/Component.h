@@ -65,6 +65,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
+    friend class ComponentType;
 
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;

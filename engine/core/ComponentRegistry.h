@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 namespace engine {
@@ -23,9 +24,16 @@ public:
     /// type once taken: live components point at it.
     template <class C>
     ComponentType& Register(const std::string& name, const ComponentType* base = nullptr) {
+        return Register<C>(name, [] { return std::make_unique<C>(); }, base);
+    }
+    /// Registers C under `name`, made by `make`: one C++ type may carry several documented
+    /// names that differ only in what it is constructed with (a world number, a host action).
+    template <class C, class Make>
+        requires std::is_invocable_r_v<std::unique_ptr<C>, Make>
+    ComponentType& Register(const std::string& name, Make make, const ComponentType* base = nullptr) {
         if (ComponentType* taken = Taken(name, std::type_index(typeid(C)))) return *taken;
         auto type = std::make_unique<ComponentType>(
-            name, [] { return std::unique_ptr<Component>(new C()); },
+            name, [make] { return std::unique_ptr<Component>(make()); },
             [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; });
         if (base) type->Inherit(*base);
         TypeBuilder<C> builder(*type);

@@ -2,7 +2,13 @@
 
 namespace engine {
 
-std::unique_ptr<Component> ComponentType::Create() const { return factory_(); }
+std::unique_ptr<Component> ComponentType::Create() const {
+    // Set here, not looked up from the C++ type later: a type registered under several names
+    // must keep the name it was made under.
+    std::unique_ptr<Component> component = factory_();
+    component->type_ = this;
+    return component;
+}
 
 const FieldInfo* ComponentType::FindField(const std::string& name) const {
     for (const FieldInfo& f : fields_)

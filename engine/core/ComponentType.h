@@ -76,6 +76,7 @@ public:
         : name_(std::move(name)), factory_(std::move(factory)), isInstance_(std::move(isInstance)) {}
 
     const std::string& Name() const { return name_; }
+    /// A new component of this type, knowing the name it was made under.
     std::unique_ptr<Component> Create() const;
     /// True if the component is of this type or derived from it.
     bool IsInstance(const Component& c) const { return isInstance_(c); }

@@ -14,6 +14,7 @@ public:
 
     /// Every turn: the window's events into the input, then one engine frame of the wall time
     /// since the last (clamped). The engine's RenderSystem should draw to window.Renderer().
+    /// The platform paces the turns; in the browser this never returns.
     static void Run(Engine& engine, Window& window);
 };
 

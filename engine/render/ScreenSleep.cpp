@@ -1,18 +1,13 @@
 #include "engine/render/ScreenSleep.h"
 
-#include <SDL.h>
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
 namespace {
 int g_holders = 0;
 
-// Without a video subsystem (headless, tests) there is no screen saver to switch.
-void Apply() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    if (g_holders > 0) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
-}
+void Apply() { Platform::KeepScreenAwake(g_holders > 0); }
 }  // namespace
 
 void ScreenSleep::HoldAwake() {

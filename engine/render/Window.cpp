@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 #include <SDL.h>
 
@@ -34,7 +35,7 @@ bool Window::Open(const Options& options) {
         Log::Write(std::string("window: no video: ") + SDL_GetError());
         return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | Platform::WindowFlags();
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(options.width, 64), std::max(options.height, 64), flags);
@@ -69,6 +70,15 @@ void Window::PumpEvents(Engine& engine) {
     engine.GetInput().SetScreenSize(Size());
 }
 
+// On a high-density screen the mouse moves in window units while drawing is in pixels.
+Vec2 Window::InDrawingPixels(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Vec2 size = Size();
+    if (w <= 0 || h <= 0) return {x, y};
+    return {x * size.x / static_cast<float>(w), y * size.y / static_cast<float>(h)};
+}
+
 int Window::FingerSlot(int64_t sdlFinger, bool allocate) {
     if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
     if (!allocate) return -1;
@@ -96,11 +106,12 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
             pointer(mouseDown_ ? PointerEvent::Type::Down : PointerEvent::Type::Up, 0,
-                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                    InDrawingPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID)
-                pointer(PointerEvent::Type::Move, 0, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                pointer(PointerEvent::Type::Move, 0,
+                        InDrawingPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -108,9 +119,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
             const bool down = event.type == SDL_FINGERDOWN;
             const int slot = FingerSlot(event.tfinger.fingerId, down);
             if (slot < 0) break;  // motion or lift of a finger that went down before we looked
-            int w = 0, h = 0;
-            SDL_GetWindowSize(window_, &w, &h);
-            const Vec2 at{event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)};
+            const Vec2 size = Size();
+            const Vec2 at{event.tfinger.x * size.x, event.tfinger.y * size.y};
             const PointerEvent::Type type = down ? PointerEvent::Type::Down
                                             : event.type == SDL_FINGERUP ? PointerEvent::Type::Up
                                                                          : PointerEvent::Type::Move;

@@ -38,12 +38,14 @@ public:
     Vec2 Size() const;
 
     /// Takes every waiting SDL event into `engine`'s input: the left mouse button as finger 0,
-    /// touches as fingers 1 and up (in window pixels), keys by lower-case name, the window's
-    /// size, and a close request as Engine::Quit.
+    /// touches as fingers 1 and up (both in drawing pixels), keys by lower-case name, the
+    /// window's size, and a close request as Engine::Quit.
     void PumpEvents(Engine& engine);
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);
+    /// A position in window units as drawing pixels (they differ on high-density screens).
+    Vec2 InDrawingPixels(float x, float y) const;
     /// The finger number for an SDL touch finger: the lowest free one from 1.
     int FingerSlot(int64_t sdlFinger, bool allocate);
 

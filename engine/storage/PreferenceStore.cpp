@@ -1,13 +1,13 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 #include <SDL.h>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +37,11 @@ bool IsValidUtf8(const std::string& text) {
 }
 
 std::string BitsToHex(float value) {
+    // memcpy rather than std::bit_cast: the web toolchain's standard library lacks it.
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     char buf[9];
-    std::snprintf(buf, sizeof buf, "%08x", std::bit_cast<uint32_t>(value));
+    std::snprintf(buf, sizeof buf, "%08x", bits);
     return buf;
 }
 
@@ -53,7 +56,7 @@ bool HexToBits(const std::string& hex, float& out) {
         if (digit < 0) return false;
         bits = bits << 4 | static_cast<uint32_t>(digit);
     }
-    out = std::bit_cast<float>(bits);
+    std::memcpy(&out, &bits, sizeof out);
     return true;
 }
 
@@ -175,6 +178,7 @@ bool PreferenceStore::Save() {
     const json doc = {{"format", kFormat}, {"values", std::move(entries)}};
     if (!Write(doc.dump(2) + "\n")) return false;
     dirty_ = false;
+    Platform::StoredFilesChanged();
     return true;
 }
 

@@ -24,6 +24,12 @@ public:
 
     static void Declare(TypeBuilder<Button>& t);
 
+    /// Buttons whose every onClick entry calls one of these methods are hidden when they wake:
+    /// the platform cannot do what they offer (a browser page cannot quit). Empty by default.
+    static void HideWhenBoundTo(std::vector<std::string> methods);
+
+    void Awake() override;
+
 protected:
     void Pressed() override;
     void Released() override;

@@ -1,10 +1,10 @@
 #include "engine/ui/FontLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/TextLayout.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,32 +17,6 @@ constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
 
 int TtfStyle(const TextStyle& s) { return (s.bold ? TTF_STYLE_BOLD : 0) | (s.italic ? TTF_STYLE_ITALIC : 0); }
-
-/// The fontconfig match for a CJK UI family; logs when the match cannot show Chinese.
-std::optional<std::pair<std::string, int>> FindCjkFont() {
-    if (!FcInit()) return std::nullopt;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei:lang=zh-cn"));
-    if (!pattern) return std::nullopt;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return std::nullopt;
-    std::optional<std::pair<std::string, int>> found;
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        found.emplace(reinterpret_cast<const char*>(file), index);
-        FcCharSet* chars = nullptr;
-        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && !FcCharSetHasChar(chars, 0x4E2D))
-            Log::Write("UI font: fontconfig found no Chinese font (best match " + found->first +
-                       "); Chinese text will show as boxes");
-    }
-    FcPatternDestroy(match);
-    return found;
-}
 
 }  // namespace
 
@@ -88,7 +62,7 @@ void FontLibrary::Select(std::optional<std::string> file) {
         if (TryFile(env, 0)) return;
         Log::Write(std::string("UI font: SITECREW_FONT=\"") + env + "\" cannot be opened; asking fontconfig");
     }
-    if (const auto found = FindCjkFont(); found && TryFile(found->first, found->second)) return;
+    if (const auto found = Platform::UiFont(); found && TryFile(found->first, found->second)) return;
     Log::Write("UI font: no font found (fontconfig has no match for \"WenQuanYi Micro Hei\"; install "
                "fonts-wqy-microhei or set SITECREW_FONT); text is measured by estimate and not drawn");
 }

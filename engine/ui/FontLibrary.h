@@ -12,8 +12,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 /// The process's UI font at every pixel size, for measuring and drawing text. The file is
-/// $SITECREW_FONT when set and readable, otherwise the fontconfig match for a CJK family
-/// ("WenQuanYi Micro Hei", lang zh-cn). With no usable font, one log line says so and
+/// $SITECREW_FONT when set and readable, otherwise the platform's UI font: the fontconfig
+/// match for a CJK family ("WenQuanYi Micro Hei", lang zh-cn) on the desktop, the bundled
+/// subset in the browser. With no usable font, one log line says so and
 /// widths are estimated (a CJK character one em, anything else 0.55 em) so that layout still
 /// works; nothing is drawn then. Works without a display or renderer.
 class FontLibrary {

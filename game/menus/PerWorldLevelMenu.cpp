@@ -23,4 +23,13 @@ void PerWorldLevelMenu::ShowLoadingScreen(int levelNumber) {
 
 void PerWorldLevelMenu::BtnBackPressed() { engine::Engine::Current().LoadScene("MenuWorlds"); }
 
+void PerWorldLevelMenu::Declare(engine::TypeBuilder<PerWorldLevelMenu>& t) {
+    using T = PerWorldLevelMenu;
+    t.Field("ListOfLevelBtns", &T::ListOfLevelBtns)
+        .Field("HighestLevelPassed", &T::HighestLevelPassed, 0, 12)
+        .Method("BtnSelectLevel", &T::BtnSelectLevel)
+        .Method("ShowLoadingScreen", &T::ShowLoadingScreen)
+        .Method("BtnBackPressed", &T::BtnBackPressed);
+}
+
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 /// The earlier level menu of one fixed world (scene "MenuWorld" + N): locked levels dimmed,
-/// no times. UIManager_002DWorld1 ... 5 only name their world.
+/// no times. Registered as UIManager_002DWorld1 ... 5, each made with its world.
 class PerWorldLevelMenu : public engine::Component {
 public:
     std::vector<engine::Button*> ListOfLevelBtns;
@@ -24,17 +24,9 @@ public:
 
     int World() const { return world_; }
 
-protected:
     explicit PerWorldLevelMenu(int world) : world_(world) {}
 
-    template <class C>
-    static void DeclarePerWorldMenu(engine::TypeBuilder<C>& t) {
-        t.Field("ListOfLevelBtns", static_cast<std::vector<engine::Button*> C::*>(&PerWorldLevelMenu::ListOfLevelBtns))
-            .Field("HighestLevelPassed", static_cast<int C::*>(&PerWorldLevelMenu::HighestLevelPassed), 0, 12)
-            .Method("BtnSelectLevel", static_cast<void (C::*)(int)>(&PerWorldLevelMenu::BtnSelectLevel))
-            .Method("ShowLoadingScreen", static_cast<void (C::*)(int)>(&PerWorldLevelMenu::ShowLoadingScreen))
-            .Method("BtnBackPressed", static_cast<void (C::*)()>(&PerWorldLevelMenu::BtnBackPressed));
-    }
+    static void Declare(engine::TypeBuilder<PerWorldLevelMenu>& t);
 
 private:
     int world_;

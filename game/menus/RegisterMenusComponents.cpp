@@ -4,6 +4,7 @@
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/LoadingScreenC.h"
 #include "game/menus/MenuForAd.h"
+#include "game/menus/PerWorldLevelMenu.h"
 #include "game/menus/ReturnHome.h"
 #include "game/menus/UIManagerMain.h"
 #include "game/menus/UIManagerMainC.h"
@@ -12,11 +13,6 @@
 #include "game/menus/UIManagerWorld6.h"
 #include "game/menus/UIManagerWorlds.h"
 #include "game/menus/UIManagerWorldsC.h"
-#include "game/menus/UIManager_002DWorld1.h"
-#include "game/menus/UIManager_002DWorld2.h"
-#include "game/menus/UIManager_002DWorld3.h"
-#include "game/menus/UIManager_002DWorld4.h"
-#include "game/menus/UIManager_002DWorld5.h"
 #include "game/menus/UIManager_002DMain.h"
 #include "game/menus/UIManager_002DWorlds.h"
 
@@ -32,11 +28,10 @@ void RegisterMenusComponents() {
     registry.Register<UIManagerLevels>("UIManagerLevels");
     registry.Register<UIManagerWorld6>("UIManagerWorld6");
     registry.Register<UIManager_002DWorlds>("UIManager_002DWorlds");
-    registry.Register<UIManager_002DWorld1>("UIManager_002DWorld1");
-    registry.Register<UIManager_002DWorld2>("UIManager_002DWorld2");
-    registry.Register<UIManager_002DWorld3>("UIManager_002DWorld3");
-    registry.Register<UIManager_002DWorld4>("UIManager_002DWorld4");
-    registry.Register<UIManager_002DWorld5>("UIManager_002DWorld5");
+    // The earlier per-world level menus: one class, made with each scene's world.
+    for (int world = 1; world <= 5; ++world)
+        registry.Register<PerWorldLevelMenu>("UIManager_002DWorld" + std::to_string(world),
+                                             [world] { return std::make_unique<PerWorldLevelMenu>(world); });
     registry.Register<UIManagerMainC>("UIManagerMainC");
     registry.Register<UIManagerMain>("UIManagerMain");
     registry.Register<UIManager_002DMain>("UIManager_002DMain");

@@ -1,5 +1,6 @@
 #include "game/publisher/PressPanel.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,18 @@ void PressPanel::Shown() {
         engine::Log::Write("HostPanel: \"" + gameObject().Path() + "\" has no button; it cannot be pressed");
         return;
     }
-    button->AddOnClick([action = std::string(PressAction())] { ShowAD(action); });
+    button->AddOnClick([action = std::string(actions_.press)] { ShowAD(action); });
+}
+
+void PressPanel::Declare(engine::TypeBuilder<PressPanel>& t) {
+    DeclarePanel(t);
+    t.Field("FirstEnable", &PressPanel::FirstEnable);
+}
+
+void PressPanel::Register(const std::string& name, Actions actions) {
+    engine::ComponentType& type = engine::ComponentRegistry::Instance().Register<PressPanel>(
+        name, [actions] { return std::make_unique<PressPanel>(actions); });
+    if (!type.FindMethod(actions.receiver)) engine::TypeBuilder<PressPanel>(type).Method(actions.receiver, &PressPanel::Answer);
 }
 
 }  // namespace game

@@ -13,10 +13,8 @@
 #include "game/publisher/Interstitial.h"
 #include "game/publisher/InterstitialAndRating.h"
 #include "game/publisher/JumpSceneOpenAD.h"
-#include "game/publisher/MoreGameManager.h"
-#include "game/publisher/PolicyManager.h"
+#include "game/publisher/PressPanel.h"
 #include "game/publisher/RatingScreen.h"
-#include "game/publisher/ZhuxiaoManager.h"
 
 namespace game {
 
@@ -35,9 +33,9 @@ void RegisterPublisherComponents() {
     registry.Register<Consent>("Consent");
     registry.Register<Consent2>("Consent2");
     registry.Register<EmailManager>("EmailManager");
-    registry.Register<MoreGameManager>("MoreGameManager");
-    registry.Register<PolicyManager>("PolicyManager");
-    registry.Register<ZhuxiaoManager>("ZhuxiaoManager");
+    PressPanel::Register("MoreGameManager", PressPanel::kMoreGame);
+    PressPanel::Register("PolicyManager", PressPanel::kPolicy);
+    PressPanel::Register("ZhuxiaoManager", PressPanel::kZhuxiao);
 }
 
 }  // namespace game

@@ -294,3 +294,44 @@ TEST_F(CoreTest, AStaleHandleStaysNullAfterItsSlotIsReused) {
     EXPECT_EQ(stale.Get(), nullptr);
     EXPECT_EQ(fresh.Get(), nullptr);
 }
+
+namespace {
+
+/// A component whose construction value tells which registered name made it.
+class Numbered : public Component {
+public:
+    explicit Numbered(int n = 0) : Number(n) {}
+    int Number;
+    int Value = 0;
+    static void Declare(TypeBuilder<Numbered>& t) { t.Field("Value", &Numbered::Value); }
+};
+
+class Other : public Component {};
+
+}  // namespace
+
+TEST(ComponentRegistryTest, RegisteringAgainKeepsTheTypeLiveComponentsPointAt) {
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    ComponentType& first = registry.Register<Recorder>("RegistryTestRecorder");
+    const std::unique_ptr<Component> live = first.Create();
+    EXPECT_EQ(&registry.Register<Recorder>("RegistryTestRecorder"), &first) << "same type, same name: nothing changes";
+    EXPECT_EQ(&registry.Register<Other>("RegistryTestRecorder"), &first) << "a taken name keeps its type";
+    EXPECT_EQ(live->Type(), registry.Find("RegistryTestRecorder"));
+}
+
+TEST(ComponentRegistryTest, OneTypeUnderSeveralNamesKeepsEachNamesMaking) {
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    for (int n = 1; n <= 2; ++n)
+        registry.Register<Numbered>("RegistryTestNumbered" + std::to_string(n), [n] { return std::make_unique<Numbered>(n); });
+    Engine engine;
+    GameObject& object = engine.ActiveScene().CreateObject("Holder");
+    auto* second = static_cast<Numbered*>(object.AddComponent(registry.Find("RegistryTestNumbered2")->Create()));
+    second->Value = 7;
+    EXPECT_EQ(second->Number, 2);
+    EXPECT_EQ(second->Type()->Name(), "RegistryTestNumbered2") << "not the first name of its C++ type";
+    GameObject& copy = engine.ActiveScene().Instantiate(object);
+    const Numbered* copied = copy.GetComponent<Numbered>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Number, 2) << "a copy is made under the same name";
+    EXPECT_EQ(copied->Value, 7);
+}

@@ -24,12 +24,11 @@
 #include "game/publisher/Consent.h"
 #include "game/publisher/Consent2.h"
 #include "game/publisher/EmailManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "game/publisher/PressPanel.h"
 #include "game/publisher/InterstitialAndRating.h"
 #include "game/publisher/JumpSceneOpenAD.h"
-#include "game/publisher/MoreGameManager.h"
-#include "game/publisher/PolicyManager.h"
 #include "game/publisher/PublisherSettings.h"
-#include "game/publisher/ZhuxiaoManager.h"
 #include "tests/game/PrefsSandbox.h"
 #include "tests/support/ManualAudioClock.h"
 
@@ -457,12 +456,20 @@ GameObject& AddPanel(Scene& scene, const std::string& name) {
     return panel;
 }
 
+/// A press panel made as a scene file makes it: through the registry, under its kind's name.
+GameObject& AddPressPanel(Scene& scene, const std::string& name, const std::string& kind) {
+    GameObject& panel = scene.CreateObject(name);
+    panel.AddComponent<Button>();
+    panel.AddComponent(ComponentRegistry::Instance().Find(kind)->Create());
+    return panel;
+}
+
 TEST_F(ServicesTest, PanelsAskTheHostOnEveryShowingAndHideOnMinusOne) {
     builders["MenuMain"] = [](Scene& scene) {
         AddPanel<EmailManager>(scene, "EmailPanel");
-        AddPanel<MoreGameManager>(scene, "MoreGamePanel");
-        AddPanel<PolicyManager>(scene, "PolicyPanel");
-        AddPanel<ZhuxiaoManager>(scene, "ZhuxiaoPanel");
+        AddPressPanel(scene, "MoreGamePanel", "MoreGameManager");
+        AddPressPanel(scene, "PolicyPanel", "PolicyManager");
+        AddPressPanel(scene, "ZhuxiaoPanel", "ZhuxiaoManager");
     };
     ASSERT_TRUE(engine.LoadSceneNow("MenuMain"));
     EXPECT_EQ(Calls(), (HostCallList{{"SetEmail", {"EmailPanel", "setEmail", "-1"}},

@@ -390,6 +390,35 @@ TEST_F(BindingTest, ToggleFlipsAndReportsOneOrZero) {
     EXPECT_FALSE(toggle->isOn);
 }
 
+TEST_F(BindingTest, ButtonsOfferingOnlyHiddenMethodsAreHiddenWhenTheyWake) {
+    // The browser cannot quit: its buttons are hidden, others (and mixed ones) stay.
+    struct Reset {
+        ~Reset() { Button::HideWhenBoundTo({}); }
+    } reset;
+    Button::HideWhenBoundTo({"Hit"});
+    engine.SetSceneSource([](const std::string& name, std::string& error) {
+        LoadReport report;
+        auto s = SceneLoader::LoadSceneText(name, R"({"objects": [
+          {"name": "Target", "components": [{"type": "UiTestReceiver"}]},
+          {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Only", "components": [{"type": "RectTransform"}, {"type": "Button", "onClick": ["Target:Hit"]}]},
+            {"name": "WithArg", "components": [{"type": "RectTransform"}, {"type": "Button", "onClick": ["Target:Hit:3"]}]},
+            {"name": "Mixed", "components": [{"type": "RectTransform"},
+                                              {"type": "Button", "onClick": ["Target:Hit", "Target:Add"]}]},
+            {"name": "Other", "components": [{"type": "RectTransform"}, {"type": "Button", "onClick": ["Target:Add"]}]},
+            {"name": "Unbound", "components": [{"type": "RectTransform"}, {"type": "Button"}]}
+          ]}]})", "hidden.json", report);
+        for (const auto& i : report.issues) error += i.ToString() + "\n";
+        return s;
+    });
+    ASSERT_TRUE(engine.LoadSceneNow("Hidden"));
+    EXPECT_FALSE(scene().FindPath("Canvas/Only")->ActiveSelf());
+    EXPECT_FALSE(scene().FindPath("Canvas/WithArg")->ActiveSelf());
+    EXPECT_TRUE(scene().FindPath("Canvas/Mixed")->ActiveSelf());
+    EXPECT_TRUE(scene().FindPath("Canvas/Other")->ActiveSelf());
+    EXPECT_TRUE(scene().FindPath("Canvas/Unbound")->ActiveSelf());
+}
+
 // --- Drawing ---
 
 namespace {

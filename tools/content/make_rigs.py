@@ -29,7 +29,7 @@ REPLAYED = ["ExcavatorWithGrab", "ExcavatorWithHook", "ExcavatorWithTelescope"]
 # excavator's root; the flipped twin and its own flipped truck mirror them on the right.
 # The first item is the rig's task; the others wait beside it for a player to try.
 LAYOUT = {
-    "ExcavatorWithGrab": {"items": [("Crate", 3.4)], "flipped": [("Barrel", 3.4), ("Stone", 1.0)], "truck": 6.8},
+    "ExcavatorWithGrab": {"items": [("Crate", 3.33)], "flipped": [("Barrel", 3.33)], "truck": 6.8},
     "ExcavatorWithHook": {"items": [("Crate", 6.3), ("Barrel", 4.6)], "truck": 10.2},
     "ExcavatorWithTelescope": {"items": [("Crate", 5.05), ("CrateTNT", 6.9)], "truck": 10.5},
 }

@@ -24,7 +24,7 @@ WHEEL_X, WHEEL_Y, WHEEL_R = 1.35, -0.5, 0.45
 BOOM_PIVOT = (0.55, 0.85)
 CHASSIS_DENSITY = 70.0
 # How far the jaw's hinge sits from the stick's line: open, the gap takes a crate with room.
-JAW_OFFSET = 0.75
+JAW_OFFSET = 0.9
 ARM_DENSITY = 8.0
 
 
@@ -205,7 +205,7 @@ def excavator_with_grab(content, side, name, script_type):
     jaw_pos = polar(boom.stick_tip, JAW_OFFSET, boom.stick_angle + 90)
     jaw = arm_part("Grab", side, jaw_pos, boom.stick_angle,
                    [box(side, (1.05, 0.18), (0.52, 0), friction=1.0),
-                    box(side, (0.2, 0.42), (1.12, -0.15), friction=1.0)],
+                    box(side, (0.2, 0.3), (1.12, -0.1), friction=1.0)],
                    "ExcavatorJaw", hinge("Arm2", -42, 35, 2500, side), order=5)
     return game_object(name, [component(script_type, **script)], children=[body, *wheels, arm1, arm2, jaw])
 
