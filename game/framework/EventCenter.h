@@ -16,38 +16,39 @@
 
 namespace game {
 
-/// A listener of an event with arguments Args. Listeners are compared by identity: keep the
-/// handle to remove the same listener again, and add one handle twice to be called twice.
-template <class... Args>
-using EventListener = std::shared_ptr<const std::function<void(Args...)>>;
-
-template <class... Args>
-EventListener<Args...> MakeEventListener(std::type_identity_t<std::function<void(Args...)>> callback) {
-    return std::make_shared<const std::function<void(Args...)>>(std::move(callback));
-}
-
-/// Adding, removing or triggering under a name whose first listener took other arguments.
-class EventTypeMismatch : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
-
 /// A process-wide event bus keyed by event name, with listeners of zero, one or two
 /// arguments, and a small store of named values. The arguments of a name are fixed by the
 /// first listener added under it, until the name is cleared. Names are exact and
 /// case-sensitive. Main thread only.
 ///
 /// Misuse fails back to the caller: a call with other argument types than the name's throws
-/// EventTypeMismatch and changes nothing; a listener that throws stops the trigger and the
+/// TypeMismatch and changes nothing; a listener that throws stops the trigger and the
 /// exception reaches the caller.
 class EventCenter : public Singleton<EventCenter> {
 public:
+    /// A listener of an event with arguments Args. Listeners are compared by identity: keep
+    /// the handle to remove the same listener again, and add one handle twice to be called
+    /// twice.
+    template <class... Args>
+    using Listener = std::shared_ptr<const std::function<void(Args...)>>;
+
+    template <class... Args>
+    static Listener<Args...> MakeListener(std::type_identity_t<std::function<void(Args...)>> callback) {
+        return std::make_shared<const std::function<void(Args...)>>(std::move(callback));
+    }
+
+    /// Adding, removing or triggering under a name whose first listener took other arguments.
+    class TypeMismatch : public std::invalid_argument {
+    public:
+        using std::invalid_argument::invalid_argument;
+    };
+
     /// The process-wide one is Instance(); tests make their own.
     EventCenter() = default;
 
     /// A new name gets an entry of these arguments; an existing one appends the listener.
     template <class... Args>
-    void AddEventListener(const std::string& name, EventListener<Args...> listener) {
+    void AddEventListener(const std::string& name, Listener<Args...> listener) {
         auto it = actionDic.find(name);
         if (it == actionDic.end()) it = actionDic.emplace(name, Entry{typeid(Signature<Args...>), {}}).first;
         Require<Args...>(name, it->second);
@@ -55,7 +56,7 @@ public:
     }
     /// Removes the last occurrence of the listener; the name stays, perhaps with no listener.
     template <class... Args>
-    void RemoveEventListener(const std::string& name, const EventListener<Args...>& listener) {
+    void RemoveEventListener(const std::string& name, const Listener<Args...>& listener) {
         auto it = actionDic.find(name);
         if (it == actionDic.end()) return;
         Require<Args...>(name, it->second);
@@ -109,7 +110,7 @@ private:
     template <class... Args>
     static void Require(const std::string& name, const Entry& entry) {
         if (entry.arguments != std::type_index(typeid(Signature<Args...>)))
-            throw EventTypeMismatch("EventCenter: event \"" + name + "\" takes other arguments");
+            throw TypeMismatch("EventCenter: event \"" + name + "\" takes other arguments");
     }
 
     std::map<std::string, Entry> actionDic;

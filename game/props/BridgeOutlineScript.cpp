@@ -17,8 +17,10 @@ constexpr float kAlpha = 0.5f;
 void BridgeOutlineScript::Awake() {
     LapTimeManager = PropLevel::Find(*this, "BridgeOutlineScript");
     RendererForOutline = gameObject().GetComponent<engine::SpriteRenderer>();
-    if (!ScriptForBridgePart1 || !ScriptForBridgePart2)
-        engine::Log::Write("BridgeOutlineScript: " + gameObject().Path() + " lacks a bridge part; it ignores the missing one");
+    for (const BridgePartScript* part : WatchedParts())
+        if (!part)
+            engine::Log::Write("BridgeOutlineScript: " + gameObject().Path() +
+                               " lacks a bridge part it watches in this level; it ignores the missing one");
 }
 
 BridgeOutlineScript::Mode BridgeOutlineScript::CurrentMode() const {

@@ -6,7 +6,8 @@
 namespace game {
 
 namespace {
-const LevelSpeedTable kSpeeds{1.5f, {{.World = 7, .Level = 8, .Speed = 1.0f}, {.World = 4, .Level = 11, .Speed = 1.0f}}};
+const LevelSpeedTable kSpeeds{1.5f,
+                              {{.World = 7, .Level = 8, .Speed = 1.0f}, {.World = 4, .Level = 11, .Speed = 1.0f}}};
 }  // namespace
 
 void BridgeSlidingScript::Awake() {

@@ -10,7 +10,8 @@ namespace game {
 
 void HintArrowScript::Awake() {
     animator = gameObject().GetComponent<engine::Animator>();
-    if (!animator) engine::Log::Write(std::string(typeName_) + ": " + gameObject().Path() + " has no Animator; it stands still");
+    if (!animator)
+        engine::Log::Write(std::string(bob_.typeName) + ": " + gameObject().Path() + " has no Animator; it stands still");
 }
 
 void HintArrowScript::Update() {

@@ -5,7 +5,7 @@
 namespace game {
 
 float LevelSpeedTable::For(int world, int level) const {
-    for (const LevelSpeed& row : rows_)
+    for (const Row& row : rows_)
         if (row.World == world && row.Level == level) return row.Speed;
     return usual_;
 }

@@ -6,17 +6,16 @@ namespace game {
 
 class LapTimeManagerScript;
 
-/// One row of a prop's per-level speed table.
-struct LevelSpeed {
-    int World = 0;
-    int Level = 0;
-    float Speed = 0.0f;
-};
-
 /// A prop's speed: the row for the level being played, else the prop's usual speed.
 class LevelSpeedTable {
 public:
-    LevelSpeedTable(float usual, std::vector<LevelSpeed> rows) : usual_(usual), rows_(std::move(rows)) {}
+    struct Row {
+        int World = 0;
+        int Level = 0;
+        float Speed = 0.0f;
+    };
+
+    LevelSpeedTable(float usual, std::vector<Row> rows) : usual_(usual), rows_(std::move(rows)) {}
 
     float For(int world, int level) const;
     /// The usual speed when there is no level manager.
@@ -24,7 +23,7 @@ public:
 
 private:
     float usual_;
-    std::vector<LevelSpeed> rows_;
+    std::vector<Row> rows_;
 };
 
 }  // namespace game

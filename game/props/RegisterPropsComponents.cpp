@@ -3,9 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/level/BaseItemScript.h"
 #include "game/level/RegisterLevelComponents.h"
-#include "game/props/ArrowLeftRightScript.h"
-#include "game/props/ArrowUpDownScript.h"
-#include "game/props/BackgroundScript.h"
 #include "game/props/BetoniHarkkoExplodingScript.h"
 #include "game/props/BridgeLiftScript.h"
 #include "game/props/BridgeManagerScript.h"
@@ -14,20 +11,23 @@
 #include "game/props/BridgePartScript.h"
 #include "game/props/BridgeSlidingScript.h"
 #include "game/props/CloudScript.h"
+#include "game/props/DrawOrderScript.h"
 #include "game/props/ExplodingScript.h"
 #include "game/props/ExplodingScriptForCrateSpecial.h"
+#include "game/props/HintArrowScript.h"
 #include "game/props/KiikkuScript.h"
 #include "game/props/KumpuRoadScript.h"
 #include "game/props/KumpuW8L4Script.h"
 #include "game/props/LineWave.h"
 #include "game/props/LineWaveCollider.h"
-#include "game/props/ObscureMe.h"
 #include "game/props/SlidingBumpyRoadScript.h"
 #include "game/props/StoneWallManager.h"
 #include "game/props/W8L5BarrierScript.h"
 #include "game/props/WaterManagerScript.h"
 #include "game/props/bridgeScript.h"
 #include "game/props/buttonScript.h"
+
+#include <memory>
 
 namespace game {
 
@@ -78,12 +78,18 @@ void RegisterPropsComponents() {
     registry.Register<WaterManagerScript>("WaterManagerScript");
 
     // Scenery and hint arrows.
-    registry.Register<ArrowLeftRightScript>("ArrowLeftRightScript");
-    registry.Register<ArrowUpDownScript>("ArrowUpDownScript");
+    // The arrows differ only in their axis and thresholds, the draw-order components only in
+    // their value: one C++ type each, made with what its scene name stands for.
+    const auto arrow = [](HintArrowScript::Bob bob) {
+        return [bob] { return std::make_unique<HintArrowScript>(bob); };
+    };
+    const auto drawOrder = [](int order) { return [order] { return std::make_unique<DrawOrderScript>(order); }; };
+    registry.Register<HintArrowScript>("ArrowLeftRightScript", arrow(HintArrowScript::kLeftRight));
+    registry.Register<HintArrowScript>("ArrowUpDownScript", arrow(HintArrowScript::kUpDown));
     registry.Register<CloudScript>("CloudScript");
-    registry.Register<BackgroundScript>("BackgroundScript");
-    registry.Register<BackgroundScript>("RenderBeforeMaskScript");
-    registry.Register<ObscureMe>("ObscureMe");
+    registry.Register<DrawOrderScript>("BackgroundScript", drawOrder(DrawOrderScript::kScenery));
+    registry.Register<DrawOrderScript>("RenderBeforeMaskScript", drawOrder(DrawOrderScript::kScenery));
+    registry.Register<DrawOrderScript>("ObscureMe", drawOrder(DrawOrderScript::kOverScenery));
 
     // Wave lines.
     registry.Register<LineWave>("LineWave");

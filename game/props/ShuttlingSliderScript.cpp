@@ -11,7 +11,8 @@ namespace game {
 
 void ShuttlingSliderScript::Awake() {
     slider = gameObject().GetComponent<engine::SliderJoint2D>();
-    if (!slider) engine::Log::Write(std::string(typeName_) + ": " + gameObject().Path() + " has no SliderJoint2D; it stays put");
+    if (!slider)
+        engine::Log::Write(std::string(typeName_) + ": " + gameObject().Path() + " has no SliderJoint2D; it stays put");
 }
 
 void ShuttlingSliderScript::FixedUpdate() {

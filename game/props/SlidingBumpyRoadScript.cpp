@@ -7,7 +7,8 @@
 namespace game {
 
 namespace {
-const LevelSpeedTable kSpeeds{1.75f, {{.World = 9, .Level = 8, .Speed = 1.1f}, {.World = 9, .Level = 4, .Speed = 1.3f}}};
+const LevelSpeedTable kSpeeds{1.75f,
+                              {{.World = 9, .Level = 8, .Speed = 1.1f}, {.World = 9, .Level = 4, .Speed = 1.3f}}};
 }  // namespace
 
 void SlidingBumpyRoadScript::Awake() {

@@ -18,7 +18,8 @@ void W8L5BarrierScript::Declare(engine::TypeBuilder<W8L5BarrierScript>& t) {
 
 void W8L5BarrierScript::Awake() {
     if (!triggerScript || !barrier)
-        engine::Log::Write("W8L5BarrierScript: " + gameObject().Path() + " lacks its button or its barrier; it never sinks");
+        engine::Log::Write("W8L5BarrierScript: " + gameObject().Path() +
+                           " lacks its button or its barrier; it never sinks");
 }
 
 void W8L5BarrierScript::FixedUpdate() {

@@ -406,4 +406,22 @@ TEST_F(BridgeBuildTest, OutlinesInOtherLevelsMarkNothingAndKeepTheirPicture) {
     EXPECT_FALSE(outline1->BridgePart1IsInPlace);
 }
 
+TEST_F(BridgeBuildTest, OutlineNeedsOnlyThePartsItWatchesInItsLevel) {
+    Level(3, 7);
+    part1 = MakePart("BridgePart1");
+    testsupport::LogCapture log;
+    outline1 = MakeOutline<BridgePart1OutlineScript>("Outline1");
+    EXPECT_FALSE(log.Contains("lacks a bridge part")) << "in world 3 level 7 it watches part 1 only";
+}
+
+TEST_F(BridgeBuildTest, OutlineMissingAPartItWatchesSaysSoAndStillTakesTheOther) {
+    Level(1, 6);
+    part1 = MakePart("BridgePart1");
+    testsupport::LogCapture log;
+    outline1 = MakeOutline<BridgePart1OutlineScript>("Outline1");
+    EXPECT_EQ(log.Count("BridgeOutlineScript: Outline1 lacks a bridge part it watches"), 1);
+    Corners(*outline1, part1, kAll, true);
+    EXPECT_TRUE(outline1->BridgePart1IsInPlace);
+}
+
 }  // namespace

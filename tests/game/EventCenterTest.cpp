@@ -15,8 +15,8 @@ class EventCenterTest : public ::testing::Test {
 protected:
     EventCenter center;
     std::vector<std::string> calls;
-    EventListener<> Named(const std::string& name) {
-        return MakeEventListener<>([this, name] { calls.push_back(name); });
+    EventCenter::Listener<> Named(const std::string& name) {
+        return EventCenter::MakeListener<>([this, name] { calls.push_back(name); });
     }
 };
 
@@ -80,8 +80,8 @@ TEST_F(EventCenterTest, NamesAreExactAndCaseSensitive) {
 TEST_F(EventCenterTest, ListenersTakeTheArgumentsOfTheTrigger) {
     int sum = 0;
     std::string seen;
-    center.AddEventListener("Score", MakeEventListener<int>([&](int n) { sum += n; }));
-    center.AddEventListener("Named", MakeEventListener<std::string, float>([&](std::string s, float f) {
+    center.AddEventListener("Score", EventCenter::MakeListener<int>([&](int n) { sum += n; }));
+    center.AddEventListener("Named", EventCenter::MakeListener<std::string, float>([&](std::string s, float f) {
                                 seen = s + std::to_string(static_cast<int>(f));
                             }));
     center.TriggerEventListener("Score", 4);
@@ -93,17 +93,17 @@ TEST_F(EventCenterTest, ListenersTakeTheArgumentsOfTheTrigger) {
 
 TEST_F(EventCenterTest, OtherArgumentsThanTheFirstListenersFailAndChangeNothing) {
     int got = 0;
-    center.AddEventListener("Score", MakeEventListener<int>([&](int n) { got = n; }));
-    EXPECT_THROW(center.AddEventListener("Score", MakeEventListener<int, int>([](int, int) {})), EventTypeMismatch);
-    EXPECT_THROW(center.TriggerEventListener("Score"), EventTypeMismatch);
-    EXPECT_THROW(center.TriggerEventListener("Score", 1.5f), EventTypeMismatch);
-    EXPECT_THROW(center.RemoveEventListener("Score", MakeEventListener<float>([](float) {})), EventTypeMismatch);
+    center.AddEventListener("Score", EventCenter::MakeListener<int>([&](int n) { got = n; }));
+    EXPECT_THROW(center.AddEventListener("Score", EventCenter::MakeListener<int, int>([](int, int) {})), EventCenter::TypeMismatch);
+    EXPECT_THROW(center.TriggerEventListener("Score"), EventCenter::TypeMismatch);
+    EXPECT_THROW(center.TriggerEventListener("Score", 1.5f), EventCenter::TypeMismatch);
+    EXPECT_THROW(center.RemoveEventListener("Score", EventCenter::MakeListener<float>([](float) {})), EventCenter::TypeMismatch);
     center.TriggerEventListener("Score", 9);
     EXPECT_EQ(got, 9) << "the first listener is still there and still called";
 }
 
 TEST_F(EventCenterTest, ClearedNameTakesNewArguments) {
-    center.AddEventListener("Score", MakeEventListener<int>([](int) {}));
+    center.AddEventListener("Score", EventCenter::MakeListener<int>([](int) {}));
     center.ClearEventListener("Score");
     EXPECT_FALSE(center.EventExist("Score"));
     center.AddEventListener("Score", Named("a"));
@@ -113,15 +113,15 @@ TEST_F(EventCenterTest, ClearedNameTakesNewArguments) {
 
 TEST_F(EventCenterTest, FailingListenerStopsTheTriggerAndReachesTheCaller) {
     center.AddEventListener("Go", Named("a"));
-    center.AddEventListener("Go", MakeEventListener<>([] { throw std::runtime_error("broken"); }));
+    center.AddEventListener("Go", EventCenter::MakeListener<>([] { throw std::runtime_error("broken"); }));
     center.AddEventListener("Go", Named("c"));
     EXPECT_THROW(center.TriggerEventListener("Go"), std::runtime_error);
     EXPECT_EQ(calls, std::vector<std::string>{"a"});
 }
 
 TEST_F(EventCenterTest, ListenerRemovedDuringATriggerIsStillCalledThatTime) {
-    EventListener<> b = Named("b");
-    center.AddEventListener("Go", MakeEventListener<>([&] { center.RemoveEventListener("Go", b); }));
+    EventCenter::Listener<> b = Named("b");
+    center.AddEventListener("Go", EventCenter::MakeListener<>([&] { center.RemoveEventListener("Go", b); }));
     center.AddEventListener("Go", b);
     center.TriggerEventListener("Go");
     center.TriggerEventListener("Go");

@@ -9,13 +9,13 @@
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/props/ArrowLeftRightScript.h"
-#include "game/props/ArrowUpDownScript.h"
-#include "game/props/BackgroundScript.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/props/CloudScript.h"
+#include "game/props/DrawOrderScript.h"
+#include "game/props/HintArrowScript.h"
 #include "game/props/LineWave.h"
 #include "game/props/LineWaveCollider.h"
-#include "game/props/ObscureMe.h"
+#include "game/props/RegisterPropsComponents.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/LogCapture.h"
 
@@ -33,7 +33,16 @@ namespace {
 
 class SceneryTest : public ::testing::Test {
 protected:
-    SceneryTest() { engine.AddSystem(std::make_unique<engine::PhysicsWorld>()); }
+    SceneryTest() {
+        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+        RegisterPropsComponents();
+    }
+    /// A component made as a scene names it.
+    static engine::Component& Add(engine::GameObject& o, const std::string& typeName) {
+        const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(typeName);
+        EXPECT_NE(type, nullptr) << typeName;
+        return *o.AddComponent(type->Create());
+    }
     engine::Scene& scene() { return engine.ActiveScene(); }
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) engine.Frame(dt);
@@ -65,10 +74,7 @@ TEST_P(ArrowTest, FlipsTheAnimatorOnlyAtTheEndsOfItsMovement) {
     o.transform.SetLocalPosition(c.vertical ? engine::Vec2{0.0f, c.at} : engine::Vec2{c.at, 0.0f});
     auto* animator = o.AddComponent<engine::Animator>();
     animator->value = c.startValue;
-    if (c.vertical)
-        o.AddComponent<ArrowUpDownScript>();
-    else
-        o.AddComponent<ArrowLeftRightScript>();
+    Add(o, c.vertical ? "ArrowUpDownScript" : "ArrowLeftRightScript");
     o.SetActive(true);
     Frames(1);
     EXPECT_EQ(animator->GetBool("isActive"), c.expected);
@@ -95,7 +101,7 @@ TEST_F(SceneryTest, ArrowWithItsClipsBobsBackAndForth) {
     animator->offPositions = {{0.0f, 0.0f}, {2.0f, 0.0f}};
     animator->onPositions = {{2.0f, 0.0f}, {0.0f, 0.0f}};
     animator->offLoop = animator->onLoop = false;
-    o.AddComponent<ArrowLeftRightScript>();
+    Add(o, "ArrowLeftRightScript");
     o.SetActive(true);
     int flips = 0;
     bool last = animator->value;
@@ -110,7 +116,7 @@ TEST_F(SceneryTest, ArrowWithItsClipsBobsBackAndForth) {
 
 TEST_F(SceneryTest, ArrowWithoutAnAnimatorSaysSo) {
     testsupport::LogCapture log;
-    scene().CreateObject("Arrow").AddComponent<ArrowUpDownScript>();
+    Add(scene().CreateObject("Arrow"), "ArrowUpDownScript");
     Frames(1);
     EXPECT_TRUE(log.Contains("ArrowUpDownScript: Arrow has no Animator"));
 }
@@ -138,17 +144,22 @@ TEST_F(SceneryTest, DrawOrderComponentsSetEveryRendererOfTheirObjectAndNoOther) 
     engine::GameObject& sleeping = scene().CreateObject("Sleeping", &hills);
     sleeping.SetActive(false);
     auto* line = sleeping.AddComponent<engine::LineRenderer>();
+    engine::GameObject& masked = scene().CreateObject("Masked");
+    auto* maskedSprite = masked.AddComponent<engine::SpriteRenderer>();
     engine::GameObject& cover = scene().CreateObject("Cover");
     auto* coverSprite = cover.AddComponent<engine::SpriteRenderer>();
     auto* other = scene().CreateObject("Truck").AddComponent<engine::SpriteRenderer>();
-    background.AddComponent<BackgroundScript>();
-    cover.AddComponent<ObscureMe>();
+    Add(background, "BackgroundScript");
+    Add(masked, "RenderBeforeMaskScript");
+    Add(cover, "ObscureMe");
     Frames(1);
     EXPECT_EQ(sky->drawOrder, 2000);
     EXPECT_EQ(hillSprite->drawOrder, 2000);
     EXPECT_EQ(line->drawOrder, 2000) << "inactive children too";
+    EXPECT_EQ(maskedSprite->drawOrder, 2000);
     EXPECT_EQ(coverSprite->drawOrder, 2002);
     EXPECT_EQ(other->drawOrder, engine::Renderer::kDefaultDrawOrder);
+    EXPECT_EQ(cover.GetComponent<DrawOrderScript>()->Type()->Name(), "ObscureMe") << "it keeps its scene name";
 }
 
 // --- Wave lines ---

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes all generated content: the HUD prefab, the menu scenes, the level scenes and their
-pictures. Run it after changing a generator and commit its output; --out writes elsewhere.
+"""Writes all generated content: the vehicles' and the props' prefabs, their rigs and gallery, the
+HUD prefab, the menu scenes, the level scenes and their pictures. Run it after changing a
+generator and commit its output; --out writes elsewhere.
 
 A generator is a module with generate(content) (see scenekit); a new one joins GENERATORS. The
 level scenes come from one generator per world, under levels/.
@@ -9,13 +10,15 @@ import levels
 import make_fleet
 import make_hud
 import make_menus
+import make_props
 import make_rigs
 import make_vehicles
 import scenekit
 
-# The vehicles come first: the HUD draws its car buttons from their pictures.
-GENERATORS = [make_vehicles.generate, make_fleet.generate, make_hud.generate, make_menus.generate] + \
-    levels.GENERATORS + [make_rigs.generate]
+# The vehicles and the props come first: the HUD draws its car buttons from the vehicles'
+# pictures, and levels place the props' prefabs.
+GENERATORS = [make_vehicles.generate, make_fleet.generate, make_props.generate, make_hud.generate,
+              make_menus.generate] + levels.GENERATORS + [make_rigs.generate]
 
 if __name__ == "__main__":
     scenekit.main(GENERATORS)
