@@ -52,7 +52,7 @@ void RegisterPropsComponents() {
     registry.Register<BaseItemScript>("PalletSpecialScript");
     registry.Register<BaseItemScript>("StoneScript");
 
-    // Explosives and the concrete blocks a wrecking ball breaks.
+    // Explosives and breakable blocks; the explosive items are cargo items.
     registry.Register<ExplodingScript>("ExplodingScript", item);
     registry.Register<ExplodingScriptForCrateSpecial>("ExplodingScriptForCrateSpecial", item);
     registry.Register<BetoniHarkkoExplodingScript>("BetoniHarkkoExplodingScript");

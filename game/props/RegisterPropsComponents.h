@@ -2,8 +2,8 @@
 
 namespace game {
 
-/// Registers the level props: cargo item kinds, explosives and concrete blocks, bridges,
-/// moving terrain, scenery and wave lines. Safe to call more than once.
+/// Registers the level props: cargo item kinds, bridges, moving terrain, scenery and wave
+/// lines. Safe to call more than once.
 void RegisterPropsComponents();
 
 }  // namespace game

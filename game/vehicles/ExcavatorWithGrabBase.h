@@ -21,7 +21,7 @@ public:
     engine::GameObject* Arm1 = nullptr;
     engine::GameObject* Arm2 = nullptr;
     engine::GameObject* Grab = nullptr;
-    /// Declared for scene files; this excavator draws its wheels itself.
+    /// Declared for scene files; the excavators never move them.
     engine::GameObject* RimFrontWheel = nullptr;
     engine::GameObject* RimRearWheel = nullptr;
     /// Copies of the pressed flags, taken at the start of each physics step.

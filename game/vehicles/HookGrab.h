@@ -69,8 +69,9 @@ private:
 
     HookGrabSettings settings_;
     bool* contactFlag_ = nullptr;
-    /// The joint to the held item; a handle, since the item may be destroyed while held.
+    /// The joint to the held item, on this hook's own object.
     engine::Joint2D* joint_ = nullptr;
+    /// The held item by handle: it may be destroyed while held.
     engine::ObjectHandle itemHandle_;
 };
 

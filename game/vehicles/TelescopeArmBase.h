@@ -56,7 +56,7 @@ public:
     engine::GameObject* Arm3 = nullptr;
     /// The hook or ball body, hanging on `DJ2D`.
     engine::GameObject* Grab = nullptr;
-    /// Declared for scene files; this excavator draws its wheels itself.
+    /// Declared for scene files; the excavators never move them.
     engine::GameObject* RimFrontWheel = nullptr;
     engine::GameObject* RimRearWheel = nullptr;
     /// The lowest point of the hook or ball.

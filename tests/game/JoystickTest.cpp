@@ -1,10 +1,12 @@
-// The on-screen sticks: the stick widget (knob, movement modes, direction events, fingers) and
-// the stick that presses the arrow buttons through the HUD's own handlers.
+// The on-screen sticks: the stick widget (knob, movement modes, direction events, fingers), the
+// stick that presses the arrow buttons through the HUD's own handlers, and the desktop keys
+// that reach the controls the crane's and the drone's panels stand in for.
 #include "HudFixture.h"
 
 #include "engine/ui/PointerHandler.h"
 #include "game/controls/JoystickController.h"
 #include "game/controls/JoystickToTouch.h"
+#include "game/controls/KeyboardControls.h"
 #include "game/controls/RegisterControlsComponents.h"
 #include "game/controls/VehicleControlPanel.h"
 #include "game/level/ControlState.h"
@@ -184,4 +186,38 @@ TEST_F(JoystickTest, UpDirectionFiresOncePerCrossingOfTheThreshold) {
     stick->OnDrag(At({0, 20}));  // back below re-arms
     stick->OnDrag(At({0, 70}));
     EXPECT_EQ(CountCalls("OpenGameUI"), before + 2);
+}
+
+namespace {
+
+class PanelKeysTest : public HudFixture {};
+
+}  // namespace
+
+TEST_F(PanelKeysTest, KeysReachTheControlsTheCraneAndDronePanelsStandInFor) {
+    Level(1, 1);
+    hud->gameObject().AddComponent<game::KeyboardControls>();
+    AddCar("Crane", 3);
+    AddCar("Drone", 26);
+    Begin();
+    auto key = [this](const char* k, bool down) {
+        engine.GetInput().QueueKey(k, down);
+        engine.Frame(0.02f);
+    };
+    ASSERT_FALSE(Shown(hud->VehicleControls().BtnLeft)) << "the crane shows its panel, not the arrows";
+    key("a", true);
+    key("t", true);
+    EXPECT_TRUE(manager->Controls.BtnLeftTouched);
+    EXPECT_TRUE(manager->Controls.BtnRightPanelUpTouched);
+    key("a", false);
+    key("t", false);
+    key("r", true);  // the crane has no wire buttons of its own
+    EXPECT_FALSE(manager->Controls.BtnLeftPanelUpTouched);
+    key("r", false);
+    key("space", true);
+    key("space", false);
+    EXPECT_EQ(manager->Controls.TouchIdGrabItem, 1);
+    key("2", true);
+    key("r", true);
+    EXPECT_TRUE(manager->Controls.BtnLeftPanelUpTouched) << "the drone's wire button";
 }

@@ -1,6 +1,12 @@
 // The level camera: the glide after its target, the crane's height floors, the drone's
-// ceiling and the crash shake that ends in one fail dialog.
+// ceiling and the crash shake that ends in one fail dialog, also after a drone's crash.
 #include "HudFixture.h"
+
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/vehicles/DroneScript.h"
 
 #include <cmath>
 
@@ -145,4 +151,31 @@ TEST_F(LevelCameraTest, ADestroyedTargetStopsTheCamera) {
     Frames(5, 0.1f);
     EXPECT_EQ(CameraPosition(), p);
     EXPECT_EQ(cameraScript->Target, nullptr);
+}
+
+TEST_F(LevelCameraTest, ADroneCrashIntoTheBladesShakesTheCameraAndFailsTheLevelOnce) {
+    auto& physics = engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+    physics.setGravity({0, 0});
+    OneVehicle(11, 8, 6, {0, 0});  // the truck gives the camera its target
+    engine::GameObject& droneObject = scene().CreateObject("Drone");
+    droneObject.SetActive(false);
+    droneObject.transform.SetPosition({0, 5});
+    auto* body = droneObject.AddComponent<engine::Rigidbody2D>();
+    droneObject.AddComponent<engine::BoxCollider2D>()->setSize({1.2f, 0.35f});
+    auto* drone = droneObject.AddComponent<game::DroneScript>();
+    drone->Car = &droneObject;
+    droneObject.SetActive(true);
+    manager->ListOfActiveCarScripts.push_back(drone);
+    drone->InputEnabled = true;
+    engine::GameObject& blade = scene().CreateObject("Blade");
+    blade.SetLayer(engine::Layers::NameToLayer("Siipiratas"));
+    blade.transform.SetPosition({2.5f, 5});
+    blade.AddComponent<engine::BoxCollider2D>()->setSize({1, 3});
+    body->setVelocity({5, 0});
+    Frames(60, 0.02f);
+    EXPECT_TRUE(drone->IsDestroyed);
+    EXPECT_TRUE(cameraScript->CameraIsShaking);
+    EXPECT_FALSE(drone->InputEnabled);
+    EXPECT_EQ(CountCalls("OpenLose"), 1);
+    EXPECT_TRUE(Shown(hud->Results().DlgFailBGImg));
 }

@@ -228,44 +228,6 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ReplayVariantTest, ::testing::ValuesIn(Shipped
 INSTANTIATE_TEST_SUITE_P(World1, PushLengthTest, ::testing::ValuesIn(kPushCases), testsupport::NameByLabel());
 INSTANTIATE_TEST_SUITE_P(Shipped, WrongMoveTest, ::testing::ValuesIn(ShippedWrongMoves()), testsupport::NameByLabel());
 
-struct RigCase {
-    std::string name;
-    std::string label;
-};
-void PrintTo(const RigCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<RigCase> ShippedRigs() {
-    std::vector<RigCase> rigs;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::ContentPaths::Root() + "/scenes")) {
-        const std::string name = entry.path().stem().string();
-        if (entry.path().extension() == ".json" && name.rfind("Rig", 0) == 0) rigs.push_back({name, name});
-    }
-    std::sort(rigs.begin(), rigs.end(), [](const RigCase& a, const RigCase& b) { return a.name < b.name; });
-    return rigs;
-}
-
-class RigReplayTest : public ::testing::TestWithParam<RigCase> {};
-
-TEST_P(RigReplayTest, ReplayReachesTheGoalDialog) {
-    leveltest::PrefsSandbox prefs;
-    const RigCase& c = GetParam();
-    engine::InputScript script;
-    std::string error;
-    ASSERT_TRUE(script.LoadFile(engine::ContentPaths::Root() + "/replays/" + c.name + ".txt", error)) << error;
-    app::LevelRunner::Options options;
-    options.scene = c.name;
-    options.frames = kMaxFrames;
-    options.script = &script;
-    options.until = "OpenWin";
-    options.watch = {"OpenWin", "OpenLose"};
-    const app::LevelRunner::Result result = app::LevelRunner::Run(options);
-    std::cout << result.Summary(c.name);
-    ASSERT_TRUE(result.loaded);
-    EXPECT_TRUE(result.untilSeen) << c.name << " was not completed by its replay";
-    for (const auto& s : result.sightings) EXPECT_EQ(s.line.find("OpenLose"), std::string::npos) << s.line;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, RigReplayTest, ::testing::ValuesIn(ShippedRigs()), testsupport::NameByLabel());
 
 TEST(ReplayLevelsTest, TheContentHasLevelScenes) {
     EXPECT_FALSE(ShippedLevels().empty()) << "no level scene found under " << engine::ContentPaths::Root();

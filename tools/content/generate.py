@@ -15,9 +15,9 @@ import make_rigs
 import make_vehicles
 import scenekit
 
-# The vehicles and the props come first: the HUD draws its car buttons from the vehicles'
-# pictures, and levels place the props' prefabs.
-GENERATORS = [make_vehicles.generate, make_fleet.generate, make_props.generate, make_hud.generate,
+# The props come first (levels place their prefabs), then the vehicles: the HUD draws its car
+# buttons from their pictures.
+GENERATORS = [make_props.generate, make_vehicles.generate, make_fleet.generate, make_hud.generate,
               make_menus.generate] + levels.GENERATORS + [make_rigs.generate]
 
 if __name__ == "__main__":

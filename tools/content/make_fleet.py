@@ -410,13 +410,14 @@ def make_prefabs(content):
 # vehicles): the job is done when every item lies in the parked truck's load area, the truck
 # standing in the goal area from the start.
 
-FLAT = [(-40, 0), (40, 0), (41, 10)]
-WALLED = [(-41, 10), (-40, 0), (40, 0), (41, 10)]
+# Ground with a wall at each end and high ground beyond, so the camera never looks past the world.
+WALLED = [(-70, 10), (-41, 10), (-40, 0), (40, 0), (41, 10), (70, 10)]
 
 
-def rig(content, name, terrain, vehicles, items, truck, props=()):
+def rig(content, name, terrain, vehicles, items, truck, props=(), twin=None):
+    """`twin`: the vehicle's other facing, parked out of the way for a player to try."""
     truck_name, (tx, ty) = truck[1], truck[2]
-    level(content, 1, 1, terrain=terrain, vehicles=vehicles + [truck], items=items,
+    level(content, 1, 1, terrain=terrain, vehicles=vehicles + [truck] + ([twin] if twin else []), items=items,
           goal=((tx, ty + 1.0), (8, 5), truck_name), props=props, name=name)
 
 
@@ -424,21 +425,26 @@ def make_rigs(content):
     # The forklift slips its lowered forks under the pallet, lifts it over the truck's tailgate
     # and sets it down on the bed.
     rig(content, "RigForklift", WALLED, [("Forklift", "Forklift", (-10, 0))],
-        [("Pallet", "Pallet", (-4.5, 0.13))], ("Truck", "Truck", (6, 0.98)))
+        [("Pallet", "Pallet", (-4.5, 0.13))], ("Truck", "Truck", (6, 0.98)),
+        twin=("ForkliftFlipped", "ForkliftF", (28, 0)))
     # The bulldozer pushes two stones over the edge of a pit onto the bed of the truck in it.
-    pit = [(-41, 10), (-40, 0), (4, 0), (4, -1.6), (13, -1.6), (13, 0), (40, 0), (41, 10)]
+    pit = WALLED[:3] + [(4, 0), (4, -1.6), (13, -1.6), (13, 0)] + WALLED[3:]
     rig(content, "RigBulldozer", pit, [("Bulldozer", "Bulldozer", (-8, 0))],
-        [("Stone", "Stone1", (-2.5, 0.33)), ("Stone", "Stone2", (-1.4, 0.33))], ("Truck", "Truck", (6.45, -0.62)))
+        [("Stone", "Stone1", (-2.5, 0.33)), ("Stone", "Stone2", (-1.4, 0.33))], ("Truck", "Truck", (6.45, -0.62)),
+        twin=("BulldozerFlipped", "BulldozerF", (28, 0)))
     # The caterpillar and the tractor scoop a stone and tip it over the tailgate of the truck ahead.
     rig(content, "RigCaterpillar", WALLED, [("Caterpillar", "Caterpillar", (2, 0))],
-        [("Stone", "Stone", (-3.6, 0.33))], ("TruckFlipped", "TruckF", (-10.5, 0.98)))
+        [("Stone", "Stone", (-3.6, 0.33))], ("TruckFlipped", "TruckF", (-10.5, 0.98)),
+        twin=("CaterpillarFlipped", "CaterpillarF", (28, 0)))
     rig(content, "RigTractor", WALLED, [("Tractor", "Tractor", (2, 0))],
-        [("Stone", "Stone", (-2.2, 0.33))], ("TruckFlipped", "TruckF", (-9.5, 0.98)))
+        [("Stone", "Stone", (-2.2, 0.33))], ("TruckFlipped", "TruckF", (-9.5, 0.98)),
+        twin=("TractorFlipped", "TractorF", (28, 0)))
     # The crane hoists a container off the ground onto the long truck's bed.
     # The long truck's load area is lower than a container, so this one's reaches higher.
     tall_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 1.6], offset=[0, 0.3])
     rig(content, "RigCrane", WALLED, [("Crane", "Crane", (-4, 0))],
-        [("Container", "Container", (2.0, 0.66))], ("LongTruck", "LongTruck", (9, 0.98), tall_area))
+        [("Container", "Container", (2.0, 0.66))], ("LongTruck", "LongTruck", (9, 0.98), tall_area),
+        twin=("CraneFlipped", "CraneF", (34, 0)))
     # The drone picks a small crate off a ledge and sets it down on the truck.
     rig(content, "RigDrone", WALLED, [("Drone", "Drone", (-8, 5))],
         [("CrateSmall", "Crate", (-3.8, 1.3))], ("Truck", "Truck", (5, 0.98)),

@@ -44,7 +44,6 @@ CARGO = [
 def gallery(content):
     goal_flag(content)
     bridge_y = -BRIDGE_RECESS[2] / 2
-    build = BridgeBuild(outline1=(-22.5, bridge_y), outline2=(-19.5, bridge_y))
     objects = [
         game_object("Main Camera", [component("Camera", orthographicSize=9.5, backgroundColor=SKY),
                                     component("CameraScript")], position=(-26, 3)),
@@ -60,6 +59,7 @@ def gallery(content):
         Fence("Fence", (-33.5, 0), 2), Fence("FenceEnd", (70.0, 0), 4),
         Cone("Cone1", (-25.0, 0)), Cone("Cone2", (-17.0, 0)), Cone("Cone3", (1.2, 0)), Cone("Cone4", (7.0, 0)),
         HintArrow("ArrowButton", (-12.0, 0.0), "down"), HintArrow("ArrowOn", (8.0, 4.0), "right"),
+        BridgeBuild(outline1=(-22.5, bridge_y), outline2=(-19.5, bridge_y)),
         FloorButton("FloorButton", (-12.0, -0.15)),
         ButtonBridge("PitBridge", ((PIT[0] + PIT[1]) / 2, -2.2), "FloorButton"),
         SinkingBarrier("Barrier", (-3.5, 0.0), "FloorButton"),
@@ -81,13 +81,13 @@ def gallery(content):
     objects += [cargo(prefab, name, pos) for prefab, name, pos in CARGO]
     objects += [cargo("BridgePart1", "BridgePart1", (-22.5, bridge_y)), cargo("BridgePart2", "BridgePart2",
                                                                                (-19.5, bridge_y))]
-    objects += build.objects()
     objects.append(prefab_instance("Truck", "Truck", (-29.0, 0.98)))
     objects.append(game_object("Goal", [component("BoxCollider2D", size=[6, 4], isTrigger=True),
                                         component("GoalScript", scriptForGoalTriggerGO="Truck"),
                                         component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
                                position=(84.0, 2.5)))
     content.scene("RigProps", objects)
+    content.rig_list([{"scene": "RigProps", "world": 1, "level": 6}])
 
 
 def generate(content):

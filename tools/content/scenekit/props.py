@@ -382,7 +382,7 @@ class BridgeBuild:
     part1: str = "BridgePart1"
     part2: str = "BridgePart2"
 
-    def objects(self):
+    def build(self, content, level_tag):
         parts = dict(ScriptForBridgePart1=self.part1, ScriptForBridgePart2=self.part2)
         outlines = [prefab_instance(f"BridgeOutline{n}", f"BridgeOutline{n}", pos,
                                     field_overrides(f"BridgePart{n}OutlineScript", **parts))
@@ -390,4 +390,4 @@ class BridgeBuild:
         manager = prefab_instance("BridgeManager", "BridgeManager", None, field_overrides(
             "BridgeManagerScript", ScriptForBridgePart1Outline="BridgeOutline1",
             ScriptForBridgePart2Outline="BridgeOutline2", **parts))
-        return outlines + [manager]
+        return game_object("BridgeBuild", [], outlines + [manager])
