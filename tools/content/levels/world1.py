@@ -4,9 +4,15 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge, walled
+from scenekit.scenery import Backdrop
 
 ROAD = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0)]
 FLAT = walled(ROAD)
+
+
+def site(content, number, terrain, props=(), **rest):
+    """A level of world 1: its building site under world 1's sky."""
+    level(content, 1, number, terrain=terrain, props=[Backdrop(1, terrain[0][0], terrain[-1][0]), *props], **rest)
 
 
 def generate(content):
@@ -14,18 +20,18 @@ def generate(content):
     # the pallet off the ledge onto the truck's bed. The ledge is taller than the van's wheels,
     # so holding on as long as a player likes never takes the van over the edge after it.
     ledge1 = (-5.75, -5.2, 0.48)  # left, right, height
-    level(content, 1, 1, terrain=FLAT,
-          vehicles=[("VanFlipped", "VanF", (ledge1[0] - 6.0, 2.95)), ("Truck", "Truck", (-3.2, 0.98))],
-          items=[("Pallet", "Pallet", (ledge1[0] + 0.3, 2.0 + ledge1[2] + 0.13))],
+    site(content, 1, terrain=FLAT,
+          vehicles=[("VanFlipped", "VanF", (ledge1[0] - 6.0, 2.95)), ("Truck", "Truck", (-2.7, 0.98))],
+          items=[("PalletSpecial", "Pallet", (ledge1[0] + 0.3, 2.0 + ledge1[2] + 0.13))],
           goal=((110, 2.5), (6, 4), "Truck"),
           props=[dock(2.0, -30, ledge1[1]), stop_ledge(ledge1, 2.0)])
     # 1-2: the flipped truck backs its tailgate into the crates stacked on a stop ledge; the
     # ledge is taller than its wheels, so holding on too long cannot roll it off the dock.
     ledge2 = (-5.8, -5.2, 0.48)  # left, right, height
-    level(content, 1, 2, terrain=FLAT,
+    site(content, 2, terrain=FLAT,
           vehicles=[("TruckFlipped", "TruckF", (ledge2[0] - 3.5, 2.98)), ("Truck", "Truck", (-2.7, 0.98))],
-          items=[("Crate", "Crate1", (ledge2[0] + 0.5, 2.0 + ledge2[2] + 0.46)),
-                 ("Crate", "Crate2", (ledge2[0] + 0.5, 2.0 + ledge2[2] + 1.37))],
+          items=[("Crate1Light", "Crate1", (ledge2[0] + 0.5, 2.0 + ledge2[2] + 0.46)),
+                 ("Crate1Light", "Crate2", (ledge2[0] + 0.5, 2.0 + ledge2[2] + 1.37))],
           goal=((110, 2.5), (6, 4), "Truck"),
           props=[dock(2.0, -30, ledge2[1]), stop_ledge(ledge2, 2.0)])
     # 1-3: the stones wait stacked on a stop ledge at the end of a platform that overhangs the
@@ -36,7 +42,7 @@ def generate(content):
     quarry = 3.0
     ledge = (-5.65, -5.1, 0.48)  # left, right, height
     stone_x = ledge[0] + 0.45
-    level(content, 1, 3, terrain=FLAT,
+    site(content, 3, terrain=FLAT,
           vehicles=[("Truck", "Truck", (ledge[0] - 6.0, quarry + 0.98)), ("BigTruck", "BigTruck", (-3.3, 1.12))],
           items=[("Stone", "Stone1", (stone_x, quarry + ledge[2] + 0.33)),
                  ("Stone", "Stone2", (stone_x, quarry + ledge[2] + 0.99))],
@@ -50,32 +56,31 @@ def generate(content):
     # bulldozer stand on the dock behind it.
     ledge4 = (3.4, 4.0, 0.48)  # left, right, height
     # The long truck is quick: its road runs further than the others' so the level lasts.
-    level(content, 1, 4, terrain=walled(ROAD + [(160, 0)]),
+    site(content, 4, terrain=walled(ROAD + [(160, 0)]),
           vehicles=[("Bulldozer", "Bulldozer", (ledge4[0] - 6.0, 2.0)), ("LongTruck", "LongTruck", (7.6, 0.98)),
                     ("Crane", "Crane", (-14, 2.0)), ("LongTruckFlipped", "LongTruckF", (-27, 2.98))],
-          items=[("Crate", "Crate1", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 0.46)),
-                 ("Crate", "Crate2", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 1.37))],
+          items=[("Crate1Light", "Crate1", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 0.46)),
+                 ("Crate1Light", "Crate2", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 1.37))],
           goal=((145, 2.5), (6, 4), "LongTruck"),
           props=[dock(2.0, -30, ledge4[1]), stop_ledge(ledge4, 2.0)])
     # 1-7: the forklift slips its lowered forks under the pallet, lifts it over the truck's
     # tailgate and sets it down on the bed; the flipped truck that brought the forklift stands
     # parked behind it.
-    level(content, 1, 7, terrain=FLAT,
+    site(content, 7, terrain=FLAT,
           vehicles=[("Forklift", "Forklift", (-10, 0)), ("Truck", "Truck", (6, 0.98)),
                     ("TruckFlipped", "TruckF", (-19, 0.98))],
-          items=[("Pallet", "Pallet", (-4.5, 0.13))],
+          items=[("PalletSpecial", "Pallet", (-4.5, 0.13))],
           goal=((110, 2.5), (6, 4), "Truck"))
     # 1-9: the items wait on a high dock above a chute that drops them onto the bed.
-    level(content, 1, 9, terrain=FLAT,
+    site(content, 9, terrain=FLAT,
           vehicles=[("VanFlipped", "VanF", (-14.9, 4.45)), ("Truck", "Truck", (-2.7, 0.98))],
-          items=[("Crate", "Crate", (-8.75, 3.97)), ("Barrel", "Barrel", (-9.75, 3.97)),
+          items=[("Crate1Light", "Crate", (-8.75, 3.97)), ("BarrelRed", "Barrel", (-9.75, 3.97)),
                  ("CrateSmall", "CrateSmall", (-10.6, 3.82))],
           goal=((105, 2.5), (6, 4), "Truck"),
           props=[dock(3.5, -30, -8.2, "HighDock"), Pusher("Beam", (-11.5, 4.0)),
                  Block("Chute", (-6.75, 2.7), (3.2, 0.2), LEDGE, rotation=-24, friction=0.15)])
     # 1-12: drive the truck over the hills to the flag; a wall behind it keeps it on the map.
-    level(content, 1, 12,
-          terrain=walled([(-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
+    site(content, 12, terrain=walled([(-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
                           (62, 1), (70, 3), (78, 3), (86, 0), (100, 0), (108, 2), (114, 0), (150, 0)]),
           vehicles=[("Truck", "Truck", (-8, 0.98))], items=[],
           goal=((140, 2.5), (6, 4), "Truck"))
