@@ -71,6 +71,15 @@ def generate(content):
                     ("TruckFlipped", "TruckF", (-19, 0.98))],
           items=[("PalletSpecial", "Pallet", (-4.5, 0.13))],
           goal=((110, 2.5), (6, 4), "Truck"))
+    # 1-8: the grab excavator squeezes the stone in its jaw, lifts it over the long truck's
+    # tailgate and lets it slide into the bed; then the truck takes it to the flag. The flipped
+    # excavator and the flipped big truck stand parked behind, out of the road.
+    site(content, 8, terrain=FLAT,
+          vehicles=[("ExcavatorWithGrab", "ExcavatorWithGrab", (-18, 0.98)), ("LongTruck", "LongTruck", (-10.2, 0.98)),
+                    ("BigTruckFlipped", "BigTruckF", (-36, 1.12)),
+                    ("ExcavatorWithGrabFlipped", "ExcavatorWithGrabF", (-26, 0.98))],
+          items=[("Stone", "Stone1", (-14.67, 0.33))],
+          goal=((110, 2.5), (6, 4), "LongTruck"))
     # 1-9: the items wait on a high dock above a chute that drops them onto the bed.
     site(content, 9, terrain=FLAT,
           vehicles=[("VanFlipped", "VanF", (-14.9, 4.45)), ("Truck", "Truck", (-2.7, 0.98))],
