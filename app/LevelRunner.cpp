@@ -52,6 +52,7 @@ LevelRunner::Result LevelRunner::Run(const Options& options) {
         for (frame = 0; frame < options.frames && !result.untilSeen && !engine.QuitRequested(); ++frame) {
             if (options.script) options.script->Feed(frame, engine.GetInput());
             engine.Frame(options.frameTime);
+            if (options.afterFrame) options.afterFrame(engine, frame);
         }
         if (options.atEnd) options.atEnd(engine);
     }

@@ -24,6 +24,8 @@ public:
         std::vector<std::string> watch;
         /// Stop as soon as a line containing this appears (empty: run all frames).
         std::string until;
+        /// Called with the engine and the frame number after every frame (tools trace objects).
+        std::function<void(engine::Engine&, int64_t)> afterFrame;
         /// Called with the engine after the last frame, before it is torn down (tests look
         /// at the scene here).
         std::function<void(engine::Engine&)> atEnd;

@@ -2,19 +2,26 @@
 //
 //   sitecrew_levelrun --scene 1-1 [--frames N] [--dt SECONDS] [--script FILE]
 //                     [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]
+//                     [--variant Later|HeldLonger|HeldShorter] [--trace PATH]... [--trace-every N]
 //
 // Stored preferences go to a scratch file unless SITECREW_PREFS names one, so a run never
 // touches the player's progress.
 // --until stops at the first log line containing TEXT. --expect fails (exit 1) unless a line
 // containing TEXT appeared; --expect-none fails if one did. The game's own log goes to stderr
-// only with --verbose.
+// only with --verbose. --variant plays the script at the changed timing the replay tests
+// also play it at. --trace prints the world position and rotation of the object at PATH (as
+// "Crane/Grab") every N frames (default 30): the aid for writing a replay by hand.
 #include "app/LevelRunner.h"
 #include "app/NumberArgument.h"
+#include "app/ReplayVariant.h"
 #include "app/ScratchPrefs.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +32,8 @@ int Usage(const char* why) {
     std::cerr << "sitecrew_levelrun: " << why << "\n"
               << "usage: sitecrew_levelrun --scene NAME [--frames N] [--dt SECONDS] [--script FILE]\n"
                  "                         [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]\n"
-                 "                         [--verbose]\n";
+                 "                         [--variant Later|HeldLonger|HeldShorter] [--trace PATH]...\n"
+                 "                         [--trace-every N] [--verbose]\n";
     return 2;
 }
 
@@ -34,8 +42,11 @@ int Usage(const char* why) {
 int main(int argc, char** argv) {
     const app::ScratchPrefs prefs;  // first in, last out: outlives the engine
     app::LevelRunner::Options options;
-    engine::InputScript script;
+    engine::InputScript script, varied;
+    app::ReplayVariant::Kind variant = app::ReplayVariant::Kind::AsRecorded;
     std::string expect, expectNone;
+    std::vector<std::string> traced;
+    int64_t traceEvery = 30;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -57,12 +68,40 @@ int main(int argc, char** argv) {
         else if (arg == "--until") options.until = value();
         else if (arg == "--expect") expect = value();
         else if (arg == "--expect-none") expectNone = value();
+        else if (arg == "--variant") {
+            if (!app::ReplayVariant::FromName(value(), variant)) return Usage("unknown --variant");
+        } else if (arg == "--trace") traced.push_back(value());
+        else if (arg == "--trace-every") {
+            const auto every = app::NumberArgument::Integer(arg, value(), 1, kMaxFrames, error);
+            if (!every) return Usage(error.c_str());
+            traceEvery = *every;
+        }
         else if (arg == "--verbose") verbose = true;
         else return Usage(("bad argument " + arg).c_str());
     }
     if (options.scene.empty()) return Usage("--scene is required");
+    if (options.script) {
+        std::string error;
+        if (!app::ReplayVariant::Apply(variant, script, varied, error)) return Usage(error.c_str());
+        options.script = &varied;
+    }
     for (const std::string& t : {options.until, expect, expectNone})
         if (!t.empty()) options.watch.push_back(t);
+    if (!traced.empty()) {
+        options.afterFrame = [&](engine::Engine& engine, int64_t frame) {
+            if (frame % traceEvery != 0) return;
+            for (const std::string& path : traced) {
+                const engine::GameObject* object = engine.ActiveScene().FindPath(path);
+                if (!object) {
+                    std::printf("frame %lld %s: not found\n", static_cast<long long>(frame), path.c_str());
+                    continue;
+                }
+                const engine::Vec2 at = object->transform.Position();
+                std::printf("frame %lld %s: %.2f %.2f rot %.1f\n", static_cast<long long>(frame), path.c_str(), at.x, at.y,
+                            object->transform.Rotation());
+            }
+        };
+    }
     engine::Log::SetEcho(verbose);
     const app::LevelRunner::Result result = app::LevelRunner::Run(options);
     std::cout << result.Summary(options.scene);

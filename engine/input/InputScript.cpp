@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
@@ -31,6 +32,10 @@ bool ParseCoord(const std::string& s, float& out) {
 }
 
 }  // namespace
+
+InputScript::InputScript(std::vector<Event> events) : events_(std::move(events)) {
+    std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+}
 
 bool InputScript::Parse(const std::string& text, std::string& error) {
     std::vector<Event> events;
@@ -83,8 +88,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         }
         events.push_back(std::move(e));
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
-    events_ = std::move(events);
+    *this = InputScript(std::move(events));
     return true;
 }
 

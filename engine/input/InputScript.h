@@ -33,6 +33,10 @@ public:
         bool keyDown = false;
     };
 
+    InputScript() = default;
+    /// A script of these events, in frame order (events of one frame keep their order).
+    explicit InputScript(std::vector<Event> events);
+
     /// Parses the text; on an error returns false with "line N: why" in `error`.
     bool Parse(const std::string& text, std::string& error);
     bool LoadFile(const std::string& path, std::string& error);

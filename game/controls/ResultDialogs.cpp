@@ -100,6 +100,8 @@ void ResultDialogs::BtnDlgGoalNextPressed() {
     const int world = hud_->WorldNumber();
     const int level = hud_->LevelNumber();
     const LapTimeManagerScript* manager = hud_->LapTimeManager;
+    // A next level missing from this build is the scene flow's to handle: it says so and
+    // leads back to the menu.
     const bool hasNext = manager && LevelTable::HasNextLevel(manager->arrOfMaxNumberOfLevelsInWorld, world, level);
     if (hasNext) LevelRecords::StoreLevelChoice(world, level + 1);
     hud_->Task().DeactivateLevelInfoDialogs();

@@ -2,9 +2,9 @@
 // component or a dangling reference in the content fails here instead of being skipped quietly
 // in the game. The build list names only scenes that exist.
 #include "app/Bootstrap.h"
-#include "engine/physics/CollisionMatrix.h"
 #include "engine/io/ContentPaths.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/physics/CollisionMatrix.h"
 #include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +51,9 @@ std::vector<ContentFile> ScenesAndPrefabs() {
 
 class ContentFileTest : public ::testing::TestWithParam<ContentFile> {
 protected:
+    // The components and the content's layer names, as the game has them at start-up.
     static void SetUpTestSuite() {
         app::Bootstrap::RegisterComponents();
-        // The content names the game's layers, as the game loads them before any scene.
         engine::CollisionMatrix::LoadFromContent();
     }
 };

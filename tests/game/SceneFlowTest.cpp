@@ -20,8 +20,8 @@ namespace {
 
 using gametest::Session;
 
-// Only some level files ship; 1-4 is missing.
-constexpr const char* kMissingAfter = "1-3";
+// Only some level files ship; 1-5 is missing.
+constexpr const char* kMissingAfter = "1-4";
 
 struct LoadPathCase {
     const char* label;
@@ -32,24 +32,24 @@ struct LoadPathCase {
 };
 void PrintTo(const LoadPathCase& c, std::ostream* os) { *os << c.label; }
 
-void ThroughLevelOneThree(Session& game, const std::string& levelButton) {
+void ThroughLevelOneFour(Session& game, const std::string& levelButton) {
     game.Tap(levelButton);
     ASSERT_EQ(game.Scene(), kMissingAfter);
 }
 
 const LoadPathCase kLoadPaths[] = {
-    {"LevelButtonOfTheCurrentMenu", "MenuLevels", [](Session& game) { game.Tap("BtnLevel4"); }},
-    {"LevelButtonOfAnEarlierMenu", "MenuWorld1", [](Session& game) { game.Tap("BtnLevel4"); }},
+    {"LevelButtonOfTheCurrentMenu", "MenuLevels", [](Session& game) { game.Tap("BtnLevel5"); }},
+    {"LevelButtonOfAnEarlierMenu", "MenuWorld1", [](Session& game) { game.Tap("BtnLevel5"); }},
     {"GoalDialogNext", "MenuLevels",
      [](Session& game) {
-         ThroughLevelOneThree(game, "BtnLevel3");
+         ThroughLevelOneFour(game, "BtnLevel4");
          game.engine.Find("LapTimeManager")->GetComponent<game::LapTimeManagerScript>()->CompleteLevel();
          game.Run(2);
          game.Tap("DlgGoalBtnNext");
      }},
     {"LevelSkipReward", "MenuLevels",
      [](Session& game) {
-         ThroughLevelOneThree(game, "BtnLevel3");
+         ThroughLevelOneFour(game, "BtnLevel4");
          // The reward of a video the game asked for: the desktop host answers it at once.
          auto* host = dynamic_cast<engine::DesktopHost*>(engine::HostBridge::GetHost());
          ASSERT_NE(host, nullptr);

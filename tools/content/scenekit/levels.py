@@ -7,10 +7,9 @@ after the level so that two levels' blocks of one name keep their own sizes.
 from dataclasses import dataclass
 
 from .scene import component, game_object, prefab_instance
+from .scenery import Ground
 
 SKY = "#8fd3f4"
-EARTH = "#8d5a2b"
-GRASS = "#5fb84a"
 STONE = "#9a9a9aff"
 DOCK = "#a58a6aff"
 LEDGE = "#8c8c8cff"
@@ -43,6 +42,13 @@ def dock(top, left, right, name="Dock", friction=0.8):
     return Block(name, ((left + right) / 2, top / 2), (right - left, top), DOCK, friction=friction)
 
 
+def stop_ledge(span, floor):
+    """A ledge on a floor at height `floor`; span is (left, right, height). Taller than a wheel's
+    radius, it stops the vehicle that pushes cargo off it while its bumper or tailgate reaches on."""
+    left, right, height = span
+    return Block("Ledge", ((left + right) / 2, floor + height / 2), (right - left, height), LEDGE)
+
+
 @dataclass
 class Pusher:
     """A loose wooden beam a vehicle shoves ahead of it: bumpers ride higher than low cargo."""
@@ -65,12 +71,11 @@ class Pusher:
                            position=self.pos, scale=self.size)
 
 
-def terrain_picture(content, name, points, depth=-30.0):
-    """The ground under a terrain line: earth down to `depth`, a grass strip on top."""
-    fill = [list(p) for p in points] + [[points[-1][0], depth], [points[0][0], depth]]
-    content.picture(name, [{"type": "polygon", "points": fill, "color": EARTH + "ff"},
-                           {"type": "stroke", "points": [list(p) for p in points], "width": 0.35,
-                            "color": GRASS + "ff"}])
+def walled(line, height=10.0):
+    """A terrain line with a wall `height` high at each end, so nothing leaves the world; the
+    ground carries on past the walls at their tops (scenery.Ground)."""
+    (x0, _), (x1, _) = line[0], line[-1]
+    return [(x0 - 1, height)] + list(line) + [(x1 + 1, height)]
 
 
 def goal_flag(content):
@@ -88,8 +93,6 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
     props: Blocks, Pushers and anything else with build(content, level_tag).
     """
     tag = name or f"{world}_{number}"
-    terrain_name = "Terrain" + tag
-    terrain_picture(content, terrain_name, terrain)
     goal_flag(content)
     car_names = [v[1] for v in vehicles]
     start_x, start_y = vehicles[0][2]
@@ -100,8 +103,7 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
             "LapTimeManagerScript", WorldNumber=world, LevelNumber=number, ListOfActiveCarObjects=car_names,
             CurrentlyActiveAndInputEnabledCar=first or car_names[0], ListOfActiveItemObjects=[i[1] for i in items])]),
         prefab_instance("HUD", "TouchManager"),
-        game_object("Terrain", [component("EdgeCollider2D", points=[list(p) for p in terrain], friction=0.9),
-                                component("SpriteRenderer", sprite=terrain_name, sortingOrder=-10)]),
+        Ground(terrain).build(content, tag),
     ]
     objects += [prop.build(content, tag) for prop in props]
     objects += [prefab_instance(*entry) for entry in vehicles + items]
