@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/JsonText.h"
 #include "engine/io/SceneLoader.h"
+#include "engine/ui/FontLibrary.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::Log::SetEcho(false);
         static engine::Engine e;
         app::Bootstrap::Configure(e, app::BootOptions{});
+        // The font lookup finishes before the first input: its worker's allocations would
+        // otherwise be charged to whichever input was running when it ended.
+        engine::FontLibrary::Instance().HasFont();
         e.SetSceneSource([](const std::string& name, std::string& error) -> std::unique_ptr<engine::Scene> {
             if (name == "Blank") return std::make_unique<engine::Scene>(name);
             if (name != "Fuzzed") {
