@@ -36,8 +36,8 @@ const CargoCase kCargo[] = {
     {"Crate1Light", "Crate1LightScript"},     {"Crate2Light", "Crate2LightScript"},
     {"Crate3Dark", "Crate3DarkScript"},       {"LevelLog", "LevelLogScript"},
     {"LogSmall", "LogSmallScript"},           {"PalletSpecial", "PalletSpecialScript"},
-    {"Stone", "StoneScript"},                 {"BridgePart1", "BridgePart1Script"},
-    {"BridgePart2", "BridgePart2Script"},
+    {"Stone", "StoneScript"},                 {"BridgeDeckA", "BridgePart1Script"},
+    {"BridgeDeckB", "BridgePart2Script"},
 };
 
 class CargoPrefabTest : public ::testing::TestWithParam<CargoCase> {

@@ -79,7 +79,7 @@ def gallery(content):
         prefab_instance("TravellingBump", "TravellingBump", (55.0, 8.4)),
     ]
     objects += [cargo(prefab, name, pos) for prefab, name, pos in CARGO]
-    objects += [cargo("BridgePart1", "BridgePart1", (-22.5, bridge_y)), cargo("BridgePart2", "BridgePart2",
+    objects += [cargo("BridgeDeckA", "BridgePart1", (-22.5, bridge_y)), cargo("BridgeDeckB", "BridgePart2",
                                                                                (-19.5, bridge_y))]
     objects.append(prefab_instance("Truck", "Truck", (-29.0, 0.98)))
     objects.append(game_object("Goal", [component("BoxCollider2D", size=[6, 4], isTrigger=True),

@@ -149,14 +149,14 @@ CARGO_KINDS = [
 
 BRIDGE_PART_SIZE = (3.0, 0.4)
 BRIDGE_PARTS = [
-    CargoKind("BridgePart1", "BridgePart1Script", BRIDGE_PART_SIZE, 40.0,
+    CargoKind("BridgeDeckA", "BridgePart1Script", BRIDGE_PART_SIZE, 40.0,
               [{"type": "rect", "center": [0, 0], "size": list(BRIDGE_PART_SIZE), "color": "#c98b3aff"},
                {"type": "stroke", "points": [[-1.45, 0.1], [1.45, 0.1]], "width": 0.04, "color": "#8a5a1eff"},
                {"type": "stroke", "points": _outline(*BRIDGE_PART_SIZE), "width": 0.06, "color": "#5a3a12ff",
                 "closed": True},
                {"type": "circle", "center": [-1.3, 0], "radius": 0.07, "color": "#444444ff"},
                {"type": "circle", "center": [1.3, 0], "radius": 0.07, "color": "#444444ff"}]),
-    CargoKind("BridgePart2", "BridgePart2Script", BRIDGE_PART_SIZE, 40.0,
+    CargoKind("BridgeDeckB", "BridgePart2Script", BRIDGE_PART_SIZE, 40.0,
               [{"type": "rect", "center": [0, 0], "size": list(BRIDGE_PART_SIZE), "color": "#b87a30ff"},
                {"type": "stroke", "points": [[-1.45, -0.1], [1.45, -0.1]], "width": 0.04, "color": "#7a4a14ff"},
                {"type": "stroke", "points": _outline(*BRIDGE_PART_SIZE), "width": 0.06, "color": "#5a3a12ff",
@@ -376,7 +376,7 @@ class SinkingBarrier:
 class BridgeBuild:
     """The bridge a player builds: two outlines where the parts belong and the manager that
     moves the task on once both lie there. The parts are cargo items the level places itself
-    (prefabs BridgePart1 and BridgePart2, named part1 and part2)."""
+    (prefabs BridgeDeckA and BridgeDeckB, named part1 and part2)."""
     outline1: tuple
     outline2: tuple
     part1: str = "BridgePart1"
