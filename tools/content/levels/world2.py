@@ -1,0 +1,34 @@
+"""World 2's level scenes (scenes/2-L.json) and their terrain and scenery pictures.
+
+A level here is a short description like world 1's: its terrain line, its vehicles and items,
+its props and its goal area; scenekit.levels writes what every level shares.
+"""
+from scenekit.levels import DOCK, Block, dock, level, stop_ledge, walled
+from scenekit.scenery import Backdrop
+
+ROAD = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0)]
+FLAT = walled(ROAD)
+BIG_TRUCK_Y = 1.12
+
+
+def site(content, number, terrain, props=(), **rest):
+    """A level of world 2: its building site under world 2's autumn sky."""
+    level(content, 2, number, terrain=terrain, props=[Backdrop(2, terrain[0][0], terrain[-1][0]), *props], **rest)
+
+
+def generate(content):
+    # 2-1: the bulldozer pushes the stacked stones off the quarry's ledge; they drop from the
+    # platform that overhangs the tipper's bed into its front half. The ledge is taller than the
+    # bulldozer's road wheels, so it can push as long as a player likes and never follows them.
+    quarry = 3.0
+    ledge = (-5.65, -5.1, 0.48)  # left, right, height
+    stone_x = ledge[0] + 0.45
+    site(content, 1, terrain=FLAT,
+         vehicles=[("Bulldozer", "Bulldozer", (ledge[0] - 6.0, quarry)),
+                   ("BigTruck", "BigTruck", (-3.3, BIG_TRUCK_Y))],
+         items=[("Stone", "Stone1", (stone_x, quarry + ledge[2] + 0.33)),
+                ("Stone", "Stone2", (stone_x, quarry + ledge[2] + 0.99))],
+         goal=((100, 2.5), (6, 4), "BigTruck"),
+         props=[dock(quarry, -30, -6.6, "Quarry"),
+                Block("Platform", ((-6.6 + ledge[1]) / 2, quarry - 0.25), (ledge[1] + 6.6, 0.5), DOCK),
+                stop_ledge(ledge, quarry)])
