@@ -8,6 +8,7 @@ from scenekit.scenery import Backdrop
 
 ROAD = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0)]
 FLAT = walled(ROAD)
+CAR_Y = 0.98  # the root of a truck, a van or an excavator standing on the road
 BIG_TRUCK_Y = 1.12
 
 
@@ -32,3 +33,19 @@ def generate(content):
          props=[dock(quarry, -30, -6.6, "Quarry"),
                 Block("Platform", ((-6.6 + ledge[1]) / 2, quarry - 0.25), (ledge[1] + 6.6, 0.5), DOCK),
                 stop_ledge(ledge, quarry)])
+    # 2-3: the big truck noses the stacked barrels off the narrow ledge at the dock's edge onto
+    # the truck's bed; it starts close to the ledge, so it bumps them gently enough to land
+    # lying in the bed. The ledge is taller than its wheels' radius, so it stops there however
+    # long a player holds on. The wrecking-ball excavator stands on the road ahead of the truck
+    # and holds it back: the truck's prompt points at the red button that removes it. The
+    # flipped big truck stands parked on the dock.
+    ledge3 = (-5.5, -5.2, 0.65)  # left, right, height
+    barrel_x = ledge3[0] + 0.15  # over the ledge, its side within reach of the big truck's cab
+    site(content, 3, terrain=FLAT,
+         vehicles=[("BigTruck", "BigTruck", (ledge3[0] - 3.3, 2.0 + BIG_TRUCK_Y)), ("Truck", "Truck", (-1.7, CAR_Y)),
+                   ("BigTruckFlipped", "BigTruckF", (-22, 2.0 + BIG_TRUCK_Y)),
+                   ("ExcavatorWithWreckingBall", "ExcavatorWithWreckingBall", (4.5, CAR_Y))],
+         items=[("BarrelBlue", "Barrel1", (barrel_x, 2.0 + ledge3[2] + 0.45)),
+                ("BarrelRed", "Barrel2", (barrel_x, 2.0 + ledge3[2] + 1.35))],
+         goal=((110, 2.5), (6, 4), "Truck"),
+         props=[dock(2.0, -30, ledge3[1]), stop_ledge(ledge3, 2.0)])
