@@ -4,7 +4,9 @@ A level here is a short description like world 1's: its terrain line, its vehicl
 its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit.levels import DOCK, Block, dock, level, stop_ledge, walled
-from scenekit.scenery import Backdrop
+from scenekit.hopper import HopperFloor
+from scenekit.props import FloorButton
+from scenekit.scenery import Backdrop, Gantry
 
 ROAD = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0)]
 FLAT = walled(ROAD)
@@ -49,3 +51,20 @@ def generate(content):
                 ("BarrelRed", "Barrel2", (barrel_x, 2.0 + ledge3[2] + 1.35))],
          goal=((110, 2.5), (6, 4), "Truck"),
          props=[dock(2.0, -30, ledge3[1]), stop_ledge(ledge3, 2.0)])
+    # 2-10: the stones wait in a hopper at the road's end, on a floor that slides into the end
+    # wall once the floor button is pressed. Backing into the wall, the flipped big truck rolls
+    # over the button and stands with its bed under the hopper; the stones drop in as the floor
+    # slides away, so no player has to stop the truck on a spot.
+    end = 40.0  # the road's right end: the wall rises from here
+    hopper_y = 3.5  # the floor's middle
+    front_wheel = end - 2.5 - 1.7  # where the front wheel stands with the truck against the wall
+    recess = (front_wheel - 1.25, front_wheel + 1.25, 0.55)  # left, right, depth
+    road10 = [(-40, 0), (recess[0], 0), (recess[0], -recess[2]), (recess[1], -recess[2]), (recess[1], 0), (end, 0)]
+    stone_y = hopper_y + 0.3 + 0.33
+    site(content, 10, terrain=walled(road10),
+         vehicles=[("BigTruckFlipped", "BigTruckF", (end - 14, BIG_TRUCK_Y))],
+         items=[("Stone", "Stone1", (end - 0.6, stone_y)), ("Stone", "Stone2", (end - 1.5, stone_y))],
+         goal=((-35, 2.5), (6, 4), "BigTruckF"),
+         props=[HopperFloor("HopperFloor", (end + 0.35, hopper_y), "HopperButton"),
+                FloorButton("HopperButton", (front_wheel, -0.15)),
+                Gantry("HopperGantry", (end - 4.5, 0), 4.5, hopper_y + 1.2)])
