@@ -5,6 +5,7 @@ its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit.levels import DOCK, Block, dock, level, stop_ledge, walled
 from scenekit.hopper import HopperFloor
+from scenekit.outlines import Outline
 from scenekit.props import FloorButton
 from scenekit.scenery import Backdrop, Gantry
 
@@ -51,6 +52,17 @@ def generate(content):
                 ("BarrelRed", "Barrel2", (barrel_x, 2.0 + ledge3[2] + 1.35))],
          goal=((110, 2.5), (6, 4), "Truck"),
          props=[dock(2.0, -30, ledge3[1]), stop_ledge(ledge3, 2.0)])
+    # 2-6: the crane stacks the crate and the barrel in their outlines at the far end of its jib.
+    # The crate waits under the hook, the barrel at the jib's inner end: both ends of the
+    # trolley's run stop it, so a player holds a button as long as they like and the loads
+    # come down where the outlines are.
+    crane6 = -10.0
+    inner, start, outer = crane6 + 1.55, crane6 + 6.0, crane6 + 13.5  # the hook over the trolley's stops
+    site(content, 6, terrain=FLAT,
+         vehicles=[("Crane", "Crane", (crane6, 0))],
+         items=[("Crate1Light", "Crate", (start, 0.45)), ("BarrelBlue", "Barrel", (inner, 0.45))],
+         goal="Crane",
+         props=[Outline("Crate", "Crate1Light", (outer, 0.45)), Outline("Barrel", "BarrelBlue", (outer, 1.35))])
     # 2-10: the stones wait in a hopper at the road's end, on a floor that slides into the end
     # wall once the floor button is pressed. Backing into the wall, the flipped big truck rolls
     # over the button and stands with its bed under the hopper; the stones drop in as the floor
