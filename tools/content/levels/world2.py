@@ -80,3 +80,16 @@ def generate(content):
          props=[HopperFloor("HopperFloor", (end + 0.35, hopper_y), "HopperButton"),
                 FloorButton("HopperButton", (front_wheel, -0.15)),
                 Gantry("HopperGantry", (end - 4.5, 0), 4.5, hopper_y + 1.2)])
+    # 2-12: the crane builds a stack of three in the outlines at the far end of its jib: the big
+    # crate from under its hook first, then the crate and the barrel it stands on from the jib's
+    # inner end. The outlines' sizes tell which item goes where; the trolley's stops spare a
+    # player exact timing, as in 2-6.
+    crane12 = -10.0
+    inner12, start12, outer12 = crane12 + 1.55, crane12 + 6.0, crane12 + 13.5
+    site(content, 12, terrain=FLAT,
+         vehicles=[("Crane", "Crane", (crane12, 0))],
+         items=[("Crate2Light", "BigCrate", (start12, 0.5)), ("BarrelBlue", "Barrel", (inner12, 0.45)),
+                ("Crate1Light", "Crate", (inner12, 1.35))],
+         goal="Crane",
+         props=[Outline("BigCrate", "Crate2Light", (outer12, 0.5)), Outline("Crate", "Crate1Light", (outer12, 1.45)),
+                Outline("Barrel", "BarrelBlue", (outer12, 2.35))])
