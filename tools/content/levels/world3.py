@@ -1,11 +1,22 @@
 """World 3's level scenes (scenes/3-L.json): the quarry. Its roads mostly run to a flag on the
 left, so the flipped vehicles lead."""
-from scenekit.levels import stop_ledge, dock, level, walled
+from scenekit.levels import LEDGE, Block, dock, level, stop_ledge, walled
+from scenekit.outlines import Outline
 from scenekit.scenery import Backdrop
 
 # The quarry road: the flag lies past a low hump on the far left.
 ROAD = [(-125, 0), (-48, 0), (-42, 1.2), (-36, 1.2), (-30, 0), (40, 0)]
 FLAT = walled(ROAD)
+# A bay for a Crate2Light (1.3 x 1.0): a hand's breadth wider than the crate and half as deep,
+# so a crate that drops in stands above the road and is pushed on no further.
+CRATE2 = (1.3, 1.0)
+CRATE2_BAY = (1.6, 0.5)
+
+
+def bay(x, size):
+    """The terrain points of a bay centred at x: a pit in the road, `size` (width, depth)."""
+    w, d = size
+    return [(x - w / 2, 0), (x - w / 2, -d), (x + w / 2, -d), (x + w / 2, 0)]
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -23,3 +34,16 @@ def generate(content):
          items=[("PalletSpecial", "Pallet", (ledge1[1] - 0.3, 2.0 + ledge1[2] + 0.13))],
          goal=((-110, 2.5), (6, 4), "TruckF"),
          props=[dock(2.0, ledge1[0], 30), stop_ledge(ledge1, 2.0)])
+    # 3-2: a bay on each side of a divider: the truck pushes one crate along the road into
+    # its bay, the van backs the other into the bay on its side. A crate pushed over its bay
+    # drops in against the divider, which stops the vehicle too; sunk in its bay, a crate
+    # cannot be pushed on through it.
+    divider = 3.0
+    left_bay, right_bay = -(divider + CRATE2_BAY[0]) / 2, (divider + CRATE2_BAY[0]) / 2
+    site(content, 2, terrain=walled(ROAD[:-1] + bay(left_bay, CRATE2_BAY) + bay(right_bay, CRATE2_BAY) + [(62, 0)]),
+         vehicles=[("Truck", "Truck", (-56, 0.98)), ("Van", "Van", (47, 0.95))],
+         items=[("Crate2Light", "CrateLeft", (-21.5, 0.5)), ("Crate2Light", "CrateRight", (40.5, 0.5))],
+         goal="Truck",
+         props=[Block("Divider", (0, 0.5), (divider, 1.0), LEDGE),
+                Outline("CrateLeft", "Crate2Light", (left_bay, CRATE2[1] / 2 - CRATE2_BAY[1])),
+                Outline("CrateRight", "Crate2Light", (right_bay, CRATE2[1] / 2 - CRATE2_BAY[1]))])
