@@ -47,3 +47,15 @@ def generate(content):
          props=[Block("Divider", (0, 0.5), (divider, 1.0), LEDGE),
                 Outline("CrateLeft", "Crate2Light", (left_bay, CRATE2[1] / 2 - CRATE2_BAY[1])),
                 Outline("CrateRight", "Crate2Light", (right_bay, CRATE2[1] / 2 - CRATE2_BAY[1]))])
+    # 3-3: the flipped bulldozer on the dock pushes the crate and the barrel stacked on the stop
+    # ledge onto the flipped truck's bed below; the ledge is taller than the bulldozer's road
+    # wheels, so it cannot follow them over. The crane and the big truck parked on the road to
+    # the flag stand in the truck's way: the red button takes them out of the level.
+    ledge3 = (5.2, 5.8, 0.48)  # left, right, height
+    site(content, 3, terrain=FLAT,
+         vehicles=[("BulldozerFlipped", "BulldozerF", (ledge3[1] + 6.0, 2.0)), ("TruckFlipped", "TruckF", (2.8, 0.98)),
+                   ("Crane", "Crane", (-14, 0)), ("BigTruck", "BigTruck", (-23, 1.12))],
+         items=[("Crate1Light", "Crate", (ledge3[1] - 0.5, 2.0 + ledge3[2] + 0.46)),
+                ("BarrelRed", "Barrel", (ledge3[1] - 0.5, 2.0 + ledge3[2] + 1.37))],
+         goal=((-110, 2.5), (6, 4), "TruckF"),
+         props=[dock(2.0, ledge3[0], 30), stop_ledge(ledge3, 2.0)])
