@@ -59,3 +59,15 @@ def generate(content):
                 ("BarrelRed", "Barrel", (ledge3[1] - 0.5, 2.0 + ledge3[2] + 1.37))],
          goal=((-110, 2.5), (6, 4), "TruckF"),
          props=[dock(2.0, ledge3[0], 30), stop_ledge(ledge3, 2.0)])
+    # 3-6: the van backs into the crates stacked on the stop ledge at the dock's edge and tips
+    # them onto the flipped truck's bed; the ledge is taller than the van's wheels, so it cannot
+    # follow them. The road to the flag climbs over two hills, so the truck carries its load
+    # with care.
+    ledge6 = (5.2, 5.8, 0.48)  # left, right, height
+    site(content, 6, terrain=walled([(-125, 0), (-98, 0), (-92, 1.6), (-86, 1.6), (-80, 0), (-66, 0), (-58, 2.2),
+                                     (-52, 2.2), (-44, 0), (40, 0)]),
+         vehicles=[("Van", "Van", (ledge6[1] + 3.5, 2.95)), ("TruckFlipped", "TruckF", (2.8, 0.98))],
+         items=[("Crate3Dark", "Crate1", (ledge6[0] + 0.1, 2.0 + ledge6[2] + 0.46)),
+                ("Crate1Light", "Crate2", (ledge6[0] + 0.1, 2.0 + ledge6[2] + 1.37))],
+         goal=((-110, 2.5), (6, 4), "TruckF"),
+         props=[dock(2.0, ledge6[0], 30), stop_ledge(ledge6, 2.0)])
