@@ -115,9 +115,10 @@ const PushCase kPushCases[] = {
     {"1-9", 135, 1800, "Level1_9"},
 };
 const PushCase kWorld3PushCases[] = {
-    {"3-1", 120, 1800, "Level3_1"},  // the flipped truck backs up against the dock
+    {"3-1", 120, 1800, "Level3_1"},  // the first push backs the flipped truck up to the dock
     {"3-3", 60, 1800, "Level3_3"},
     {"3-6", 60, 1800, "Level3_6"},
+    {"3-8", 360, 1800, "Level3_8"},  // the truck backs up over a hump to the dock
 };
 constexpr int64_t kPushStep = 15;
 

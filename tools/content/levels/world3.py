@@ -2,7 +2,7 @@
 left, so the flipped vehicles lead."""
 from scenekit.levels import LEDGE, Block, dock, level, stop_ledge, walled
 from scenekit.outlines import Outline
-from scenekit.scenery import Backdrop
+from scenekit.scenery import Backdrop, HintArrow
 
 # The quarry road: the flag lies past a low hump on the far left.
 ROAD = [(-125, 0), (-48, 0), (-42, 1.2), (-36, 1.2), (-30, 0), (40, 0)]
@@ -71,3 +71,15 @@ def generate(content):
                 ("Crate1Light", "Crate2", (ledge6[0] + 0.1, 2.0 + ledge6[2] + 1.37))],
          goal=((-110, 2.5), (6, 4), "TruckF"),
          props=[dock(2.0, ledge6[0], 30), stop_ledge(ledge6, 2.0)])
+    # 3-8: the truck backs up over the hump until the dock's wall stops it with its bed under
+    # the stop ledge; the van backs into the crate and the barrel stacked on the ledge and tips
+    # them onto the bed. Then the truck takes them over the hills to the flag on the right. An
+    # arrow by the truck points the way to the dock, out of sight at the start.
+    ledge8 = (-5.8, -5.2, 0.48)  # left, right, height
+    site(content, 8, terrain=walled([(-40, 0), (4, 0), (8, 0.9), (12, 0.9), (16, 0), (40, 0), (48, 1.8), (54, 1.8),
+                                     (62, 0), (125, 0)]),
+         vehicles=[("Truck", "Truck", (22, 0.98)), ("VanFlipped", "VanF", (ledge8[0] - 3.5, 2.95))],
+         items=[("Crate1Light", "Crate", (ledge8[1] - 0.1, 2.0 + ledge8[2] + 0.46)),
+                ("BarrelBlue", "Barrel", (ledge8[1] - 0.1, 2.0 + ledge8[2] + 1.37))],
+         goal=((110, 2.5), (6, 4), "Truck"),
+         props=[dock(2.0, -30, ledge8[1]), stop_ledge(ledge8, 2.0), HintArrow("ToTheDock", (16, 2.3), "left")])
