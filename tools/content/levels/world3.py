@@ -1,8 +1,8 @@
 """World 3's level scenes (scenes/3-L.json): the quarry. Its roads mostly run to a flag on the
 left, so the flipped vehicles lead."""
-from scenekit.levels import LEDGE, Block, dock, level, stop_ledge, walled
+from scenekit.levels import DOCK, LEDGE, Block, dock, level, stop_ledge, walled
 from scenekit.outlines import Outline
-from scenekit.scenery import Backdrop, HintArrow
+from scenekit.scenery import Backdrop, Gantry, HintArrow
 
 # The quarry road: the flag lies past a low hump on the far left.
 ROAD = [(-125, 0), (-48, 0), (-42, 1.2), (-36, 1.2), (-30, 0), (40, 0)]
@@ -11,6 +11,9 @@ FLAT = walled(ROAD)
 # so a crate that drops in stands above the road and is pushed on no further.
 CRATE2 = (1.3, 1.0)
 CRATE2_BAY = (1.6, 0.5)
+# A bay for a container (3.0 x 1.3), shallow: a container let down near it slides in.
+CONTAINER = (3.0, 1.3)
+CONTAINER_BAY = (3.4, 0.4)
 
 
 def bay(x, size):
@@ -83,3 +86,20 @@ def generate(content):
                 ("BarrelBlue", "Barrel", (ledge8[1] - 0.1, 2.0 + ledge8[2] + 1.37))],
          goal=((110, 2.5), (6, 4), "Truck"),
          props=[dock(2.0, -30, ledge8[1]), stop_ledge(ledge8, 2.0), HintArrow("ToTheDock", (16, 2.3), "left")])
+    # 3-10: each crane takes the container on the shelf under its hook to the bay under the far
+    # end of its trolley run: running the trolley to its stop brings the container over its bay.
+    # The crane lets it down into the bay, lets go and hoists its hook.
+    bay1, bay2 = 0.0, CONTAINER_BAY[0] + 0.6
+    crane_x, crane_f_x = bay1 - 13.5, bay2 + 13.5  # trolley runs end 13.5 beyond the towers
+    shelf_top = 4.0
+    in_bay = CONTAINER[1] / 2 - CONTAINER_BAY[1]
+    site(content, 10, terrain=walled(ROAD[:-1] + bay(bay1, CONTAINER_BAY) + bay(bay2, CONTAINER_BAY) + ROAD[-1:]),
+         vehicles=[("Crane", "Crane", (crane_x, 0)), ("CraneFlipped", "CraneF", (crane_f_x, 0))],
+         items=[("ContainerBlue", "ContainerBlue", (crane_x + 6, shelf_top + CONTAINER[1] / 2)),
+                ("ContainerRed", "ContainerRed", (crane_f_x - 6, shelf_top + CONTAINER[1] / 2))],
+         goal="Crane",
+         props=[Gantry("Gantry1", (crane_x + 4.2, 0), 3.6, shelf_top), Gantry("Gantry2", (crane_f_x - 7.8, 0), 3.6, shelf_top),
+                Block("Shelf1", (crane_x + 6, shelf_top - 0.15), (3.4, 0.3), DOCK),
+                Block("Shelf2", (crane_f_x - 6, shelf_top - 0.15), (3.4, 0.3), DOCK),
+                Outline("ContainerBlue", "ContainerBlue", (bay1, in_bay)),
+                Outline("ContainerRed", "ContainerRed", (bay2, in_bay))])
