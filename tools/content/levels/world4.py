@@ -9,6 +9,8 @@ from scenekit.scenery import Backdrop
 
 BARREL_LYING = (0.9, 0.7)  # a barrel on its side: along the chute, and its height
 TRUCK_TAIL_TO_WHEEL = 0.45  # from the truck's tailgate to the back of its rear wheel
+LONG_TRUCK_TAIL_TO_WHEEL = 0.5
+CRATE = (0.9, 0.9)  # Crate1Light
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -18,6 +20,7 @@ def site(content, number, terrain, props=(), **rest):
 
 def generate(content):
     level_4_1(content)
+    level_4_4(content)
 
 
 def level_4_1(content):
@@ -29,3 +32,18 @@ def level_4_1(content):
     site(content, 1, terrain=walled(dock.terrain(-40) + [(40, road), (46, 1.5), (52, 1.5), (58, road), (110, road)]),
          vehicles=[("Truck", "Truck", (dock.face + 11.0, road + 0.98))],
          items=dock.items(), goal=((100.0, 2.5), (6, 4), "Truck"), props=dock.props())
+
+
+def level_4_4(content):
+    # 4-4: the long truck collects a crate and two barrels at the dock as in 4-1 and carries them
+    # over the humps to the flag. The longer run-up throws the load far enough along the long bed
+    # for all three to lie flat; the higher plateau gives the three of them room on the chute.
+    load = [("Crate1Light", "Crate", CRATE, 0), ("BarrelRed", "Barrel1", BARREL_LYING, -90),
+            ("BarrelBlue", "Barrel2", BARREL_LYING, -90)]
+    dock = LoadingDock(-6.0, load, LONG_TRUCK_TAIL_TO_WHEEL, run_up=4.5, plateau=4.6)
+    road = ROAD_RISE
+    humps = [(24, road), (28, 1.6), (32, road), (44, road), (47, 1.2), (50, road), (53, 1.2), (56, road),
+             (70, road), (76, 2.4), (82, 2.4), (88, road), (120, road)]
+    site(content, 4, terrain=walled(dock.terrain(-40) + humps),
+         vehicles=[("LongTruck", "LongTruck", (dock.face + 12.0, road + 0.98))],
+         items=dock.items(), goal=((110.0, 2.5), (6, 4), "LongTruck"), props=dock.props())
