@@ -3,14 +3,27 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit.levels import level, walled
+from scenekit import prefab_instance
+from scenekit.levels import LEDGE, Block, level, walled
 from scenekit.loading_dock import ROAD_RISE, LoadingDock
 from scenekit.scenery import Backdrop
 
 BARREL_LYING = (0.9, 0.7)  # a barrel on its side: along the chute, and its height
 TRUCK_TAIL_TO_WHEEL = 0.45  # from the truck's tailgate to the back of its rear wheel
 LONG_TRUCK_TAIL_TO_WHEEL = 0.5
-CRATE = (0.9, 0.9)  # Crate1Light
+CRATE = (0.9, 0.9)  # Crate1Light and CrateTNT
+DECK_LENGTH, DECK_THICKNESS = 4.0, 0.4  # the sliding deck prefab's
+LIP = 2.0  # the steel plates reaching out over the pit from each bank
+
+
+class Placed:
+    """A ready scene object (a prefab instance) as a level prop."""
+
+    def __init__(self, obj):
+        self.obj = obj
+
+    def build(self, content, level_tag):
+        return self.obj
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -21,6 +34,7 @@ def site(content, number, terrain, props=(), **rest):
 def generate(content):
     level_4_1(content)
     level_4_4(content)
+    level_4_11(content)
 
 
 def level_4_1(content):
@@ -47,3 +61,27 @@ def level_4_4(content):
     site(content, 4, terrain=walled(dock.terrain(-40) + humps),
          vehicles=[("LongTruck", "LongTruck", (dock.face + 12.0, road + 0.98))],
          items=dock.items(), goal=((110.0, 2.5), (6, 4), "LongTruck"), props=dock.props())
+
+
+def level_4_11(content):
+    # 4-11: the truck collects the explosive crate and a barrel at the dock, then crosses a pit on
+    # the sliding deck, stretched to twice its length, which shuttles from bank to bank: wait for
+    # it to join the plates over the pit, then drive across.
+    load = [("CrateTNT", "CrateTNT", CRATE, 0), ("BarrelBlue", "Barrel", BARREL_LYING, -90)]
+    dock = LoadingDock(-6.0, load, TRUCK_TAIL_TO_WHEEL, run_up=3.0)
+    road = ROAD_RISE
+    deck_length, travel, pit_depth = 8.0, 4.0, 3.0
+    pit = (30.0, 30.0 + deck_length + travel)
+    ground = dock.terrain(-40) + [(pit[0], road), (pit[0], road - pit_depth), (pit[1], road - pit_depth),
+                                  (pit[1], road), (80, road)]
+    # The deck rides a hand's breadth below the road, under a plate reaching out over the pit from
+    # each bank. While it is in the middle of its run it joins the two plates and a truck drives
+    # straight across; near either end of its run it leaves a gap at the other bank.
+    deck_top = road - 0.12
+    deck = prefab_instance("BridgeSliding", "SlidingDeck", (pit[0] + deck_length / 2, deck_top - DECK_THICKNESS / 2))
+    deck["scale"] = [deck_length / DECK_LENGTH, 1]
+    lips = [Block(name, (x, road - 0.05), (LIP, 0.1), LEDGE) for name, x in (("LipNear", pit[0] + LIP / 2 - 0.5),
+                                                                          ("LipFar", pit[1] - LIP / 2 + 0.5))]
+    site(content, 11, terrain=walled(ground),
+         vehicles=[("Truck", "Truck", (dock.face + 11.0, road + 0.98))],
+         items=dock.items(), goal=((70.0, 2.5), (6, 4), "Truck"), props=dock.props() + lips + [Placed(deck)])
