@@ -12,6 +12,7 @@ BARREL_LYING = (0.9, 0.7)  # a barrel on its side: along the chute, and its heig
 TRUCK_TAIL_TO_WHEEL = 0.45  # from the truck's tailgate to the back of its rear wheel
 LONG_TRUCK_TAIL_TO_WHEEL = 0.5
 CRATE = (0.9, 0.9)  # Crate1Light and CrateTNT
+SMALL_CRATE = (0.6, 0.6)
 DECK_LENGTH, DECK_THICKNESS = 4.0, 0.4  # the sliding deck prefab's
 LIP = 2.0  # the steel plates reaching out over the pit from each bank
 
@@ -35,6 +36,7 @@ def generate(content):
     level_4_1(content)
     level_4_4(content)
     level_4_11(content)
+    level_4_12(content)
 
 
 def level_4_1(content):
@@ -85,3 +87,18 @@ def level_4_11(content):
     site(content, 11, terrain=walled(ground),
          vehicles=[("Truck", "Truck", (dock.face + 11.0, road + 0.98))],
          items=dock.items(), goal=((70.0, 2.5), (6, 4), "Truck"), props=dock.props() + lips + [Placed(deck)])
+
+
+def level_4_12(content):
+    # 4-12: the flipped truck backs up to a dock facing left and collects a small crate and two
+    # barrels, then takes them the other way over two steep hills to the flag. It pulls weakly
+    # here: stopped at the foot of a hill it cannot climb it, so it needs a run at each.
+    load = [("CrateSmall", "Crate", SMALL_CRATE, 0), ("BarrelRed", "Barrel1", BARREL_LYING, -90),
+            ("BarrelBlue", "Barrel2", BARREL_LYING, -90)]
+    dock = LoadingDock(6.0, load, TRUCK_TAIL_TO_WHEEL, run_up=3.0, facing="left")
+    road = ROAD_RISE
+    hills = [(-104, road), (-79, road), (-71, 3.0), (-68, 3.0), (-60, road), (-50, road), (-41, 3.4), (-38, 3.4),
+             (-29, road)]
+    site(content, 12, terrain=walled(hills + dock.terrain(40)),
+         vehicles=[("TruckFlipped", "TruckF", (dock.face - 11.0, road + 0.98))],
+         items=dock.items(), goal=((-94.0, 2.5), (6, 4), "TruckF"), props=dock.props())

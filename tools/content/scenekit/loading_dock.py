@@ -36,13 +36,23 @@ class LoadingDock:
     name, (width along the chute, height), rotation): the items from the chute's lower end up.
     `tail_to_wheel` is the truck's distance from its tailgate to the back of its rear wheel;
     `run_up` how far up the chute the barrier holds the load (a longer run-up throws it further
-    along the bed)."""
+    along the bed). `facing` is the side the dock faces: "right" for a truck facing right that
+    backs up to it from the right, "left" for a flipped truck coming from the left; a dock
+    facing left is the mirror image of one facing right."""
     face: float
     load: list
     tail_to_wheel: float
     run_up: float = 2.5
     plateau: float = 3.6
     button: str = "DockButton"
+    facing: str = "right"
+
+    def _x(self, x):
+        """x on the right-facing dock, as it lies on this one."""
+        return x if self.facing == "right" else round(2 * self.face - x, 3)
+
+    def _turn(self, degrees):
+        return degrees if self.facing == "right" else -degrees
 
     def _angle(self):
         return math.radians(SLOPE)
@@ -50,14 +60,16 @@ class LoadingDock:
     def slope_length(self):
         return (self.plateau - EDGE) / math.sin(self._angle())
 
-    def terrain(self, left):
-        """The ground from the world's left end at `left` to where the road has climbed away
-        from the dock: the dock's plateau, its slope down to the edge, its face, and the road
-        rising gently from its foot. The point just off the face keeps the pit wall behind the
-        road from reaching past the dock."""
-        top_left = self.face - self.slope_length() * math.cos(self._angle())
-        return [(left, self.plateau), (top_left, self.plateau), (self.face, EDGE), (self.face, 0),
-                (self.face + 0.5, 0), (self.face + 4.6, 0), (self.face + 10.6, ROAD_RISE)]
+    def terrain(self, world_end):
+        """The ground from the world's end at x = `world_end` (behind the dock) to where the road
+        has climbed away from the dock, in order from left to right: the dock's plateau, its slope
+        down to the edge, its face, and the road rising gently from its foot. The point just off
+        the face keeps the pit wall behind the road from reaching past the dock."""
+        top_end = self.face - self.slope_length() * math.cos(self._angle())
+        line = [(world_end, self.plateau)] + [(self._x(x), y) for x, y in (
+            (top_end, self.plateau), (self.face, EDGE), (self.face, 0), (self.face + 0.5, 0), (self.face + 4.6, 0),
+            (self.face + 10.6, ROAD_RISE))]
+        return line if self.facing == "right" else line[::-1]
 
     def _chute_end(self):
         return (self.face + OVERHANG, EDGE + CHUTE_THICKNESS - OVERHANG * math.tan(self._angle()))
@@ -82,7 +94,8 @@ class LoadingDock:
                 s = (end_x - (barrier_left - lean - GAP)) / math.cos(a)
             else:
                 s += width / 2 + GAP
-            placed.append((prefab, name, self._on_chute(s, height), {".": {"rotation": -SLOPE + rotation}}))
+            x, y = self._on_chute(s, height)
+            placed.append((prefab, name, (self._x(x), y), {".": {"rotation": self._turn(-SLOPE + rotation)}}))
             s += width / 2
         return placed
 
@@ -97,8 +110,10 @@ class LoadingDock:
         # The barrier stands a barrel's height over the chute, so it lets go soon after the button.
         barrier_foot = end[1] + (end[0] - barrier_x) * math.tan(a) + 0.7 - BARRIER_HEIGHT
         kerb = self.face + TAIL_AT_KERB + self.tail_to_wheel
-        return [Block("Chute", chute_centre, (length, CHUTE_THICKNESS), LEDGE, rotation=-SLOPE, friction=0.05),
-                SinkingBarrier("Barrier", (barrier_x, round(barrier_foot, 3)), self.button),
-                WallButton(self.button, self.face, 1.02, length=0.9),
-                Block("Kerb", ((self.face + kerb) / 2, KERB_HEIGHT / 2), (kerb - self.face, KERB_HEIGHT), LEDGE),
-                HintArrow("ArrowButton", (self.face + 2.6, 1.0), "left")]
+        return [Block("Chute", (self._x(chute_centre[0]), chute_centre[1]), (length, CHUTE_THICKNESS), LEDGE,
+                      rotation=self._turn(-SLOPE), friction=0.05),
+                SinkingBarrier("Barrier", (self._x(barrier_x), round(barrier_foot, 3)), self.button),
+                WallButton(self.button, self.face, 1.02, length=0.9, facing=self.facing),
+                Block("Kerb", (self._x((self.face + kerb) / 2), KERB_HEIGHT / 2), (kerb - self.face, KERB_HEIGHT),
+                      LEDGE),
+                HintArrow("ArrowButton", (self._x(self.face + 2.6), 1.0), "left" if self.facing == "right" else "right")]
