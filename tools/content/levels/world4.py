@@ -35,6 +35,7 @@ def site(content, number, terrain, props=(), **rest):
 def generate(content):
     level_4_1(content)
     level_4_4(content)
+    level_4_7(content)
     level_4_11(content)
     level_4_12(content)
 
@@ -63,6 +64,17 @@ def level_4_4(content):
     site(content, 4, terrain=walled(dock.terrain(-40) + humps),
          vehicles=[("LongTruck", "LongTruck", (dock.face + 12.0, road + 0.98))],
          items=dock.items(), goal=((110.0, 2.5), (6, 4), "LongTruck"), props=dock.props())
+
+
+def level_4_7(content):
+    # 4-7: the flipped forklift slips its forks under the pallet with the small crate on it,
+    # lifts both over the flipped truck's tailgate and sets them down on the bed; then the truck
+    # takes them to the flag. The flipped caterpillar that cleared the yard stands parked behind.
+    site(content, 7, terrain=walled([(-76, 0), (40, 0)]),
+         vehicles=[("ForkliftFlipped", "ForkliftF", (10.0, 0)), ("TruckFlipped", "TruckF", (-6.0, 0.98)),
+                   ("CaterpillarFlipped", "CaterpillarF", (24.0, 0))],
+         items=[("PalletSpecial", "Pallet", (4.5, 0.13)), ("CrateSmall", "Crate", (4.5, 0.56))],
+         goal=((-66.0, 2.5), (6, 4), "TruckF"))
 
 
 def level_4_11(content):
