@@ -4,7 +4,7 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit import prefab_instance
-from scenekit.levels import LEDGE, Block, level, walled
+from scenekit.levels import LEDGE, Block, Kept, level, walled
 from scenekit.loading_dock import ROAD_RISE, LoadingDock
 from scenekit.scenery import Backdrop
 
@@ -15,16 +15,6 @@ CRATE = (0.9, 0.9)  # Crate1Light and CrateTNT
 SMALL_CRATE = (0.6, 0.6)
 DECK_LENGTH, DECK_THICKNESS = 4.0, 0.4  # the sliding deck prefab's
 LIP = 2.0  # the steel plates reaching out over the pit from each bank
-
-
-class Placed:
-    """A ready scene object (a prefab instance) as a level prop."""
-
-    def __init__(self, obj):
-        self.obj = obj
-
-    def build(self, content, level_tag):
-        return self.obj
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -98,7 +88,7 @@ def level_4_11(content):
                                                                           ("LipFar", pit[1] - LIP / 2 + 0.5))]
     site(content, 11, terrain=walled(ground),
          vehicles=[("Truck", "Truck", (dock.face + 11.0, road + 0.98))],
-         items=dock.items(), goal=((70.0, 2.5), (6, 4), "Truck"), props=dock.props() + lips + [Placed(deck)])
+         items=dock.items(), goal=((70.0, 2.5), (6, 4), "Truck"), props=dock.props() + lips + [Kept(deck)])
 
 
 def level_4_12(content):
