@@ -1,0 +1,52 @@
+"""World 5's level scenes (scenes/5-L.json) and their terrain and scenery pictures: the quarry.
+
+A level here is a short description: its terrain line, its vehicles and items (prefab
+instances), its props and its goal area; scenekit.levels writes what every level shares.
+"""
+from scenekit.levels import DOCK, Block, dock, level, stop_ledge, walled
+from scenekit.outlines import Outline
+from scenekit.scenery import Backdrop, HintArrow
+
+ROAD = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0)]
+FLAT = walled(ROAD)
+
+
+def site(content, number, terrain, props=(), **rest):
+    """A level of world 5: a quarry under world 5's sky."""
+    level(content, 5, number, terrain=terrain, props=[Backdrop(5, terrain[0][0], terrain[-1][0]), *props], **rest)
+
+
+def generate(content):
+    # 5-1: the bulldozer pushes the stones stacked on a stop ledge off the quarry's platform,
+    # which overhangs the tipper's bed; the ledge is taller than the bulldozer's road wheels,
+    # so it cannot follow the stones down however long it pushes.
+    quarry = 3.0
+    ledge = (-5.65, -5.1, 0.48)  # left, right, height
+    stone_x = ledge[0] + 0.45
+    site(content, 1, terrain=FLAT,
+         vehicles=[("Bulldozer", "Bulldozer", (ledge[0] - 6.0, quarry)), ("BigTruck", "BigTruck", (-3.3, 1.12))],
+         items=[("Stone", "Stone1", (stone_x, quarry + ledge[2] + 0.33)),
+                ("Stone", "Stone2", (stone_x, quarry + ledge[2] + 0.99))],
+         goal=((110, 2.5), (6, 4), "BigTruck"),
+         props=[dock(quarry, -30, -6.6, "Quarry"),
+                Block("Platform", ((-6.6 + ledge[1]) / 2, quarry - 0.25), (ledge[1] + 6.6, 0.5), DOCK),
+                stop_ledge(ledge, quarry)])
+    # 5-3: two forklifts lift a pallet with a crate each onto the rack between them, one from
+    # either side. A wall down the rack's middle catches a load that slides off the forks when a
+    # forklift is driven into the rack at full speed, so it comes to rest on its spot however
+    # hard it arrives; the rack stands taller than the pallets, so nothing gets there pushed.
+    rack = (1.85, 1.3)  # half width, height
+    wall = 0.15  # half width
+    slot = 1.07  # from the rack's face to the middle of a pallet set down on it
+    crate_x = wall + 0.5  # a crate on the pallet comes to rest against the wall
+    site(content, 3, terrain=FLAT,
+         vehicles=[("Forklift", "Forklift", (-23, 0)), ("ForkliftFlipped", "ForkliftF", (23, 0))],
+         items=[("PalletSpecial", "PalletL", (-19.3, 0.13)), ("Crate1Light", "CrateL", (-19.3, 0.71)),
+                ("PalletSpecial", "PalletR", (19.3, 0.13)), ("Crate1Light", "CrateR", (19.3, 0.71))],
+         goal=((0, rack[1] + 2.0), (6, 4), "Forklift"), flag=False,
+         props=[HintArrow("ToTheRack", (-11.0, 1.8), "right"),
+                Block("Rack", (0, rack[1] / 2), (2 * rack[0], rack[1]), DOCK),
+                Block("RackWall", (0, rack[1] + 1.5), (2 * wall, 3.0)),
+                *[outline for side, suffix in ((-1, "L"), (1, "R")) for outline in (
+                    Outline(f"Pallet{suffix}", "PalletSpecial", (side * (rack[0] - slot), rack[1] + 0.125)),
+                    Outline(f"Crate{suffix}", "Crate1Light", (side * crate_x, rack[1] + 0.25 + 0.45)))]])
