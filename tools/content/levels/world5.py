@@ -50,3 +50,11 @@ def generate(content):
                 *[outline for side, suffix in ((-1, "L"), (1, "R")) for outline in (
                     Outline(f"Pallet{suffix}", "PalletSpecial", (side * (rack[0] - slot), rack[1] + 0.125)),
                     Outline(f"Crate{suffix}", "Crate1Light", (side * crate_x, rack[1] + 0.25 + 0.45)))]])
+    # 5-7: the telescope excavator hooks the crate, hoists it over the long truck's tailgate,
+    # pushes its jib out over the bed and lowers it in; the long truck takes it to the flag.
+    digger = -18.0
+    site(content, 7, terrain=FLAT,
+         vehicles=[("ExcavatorWithTelescope", "ExcavatorWithTelescope", (digger, 0.98)),
+                   ("LongTruck", "LongTruck", (digger + 11.5, 0.98))],
+         items=[("Crate1Light", "Crate", (digger + 5.05, 0.45))],
+         goal=((110, 2.5), (6, 4), "LongTruck"))
