@@ -58,3 +58,18 @@ def generate(content):
                    ("LongTruck", "LongTruck", (digger + 11.5, 0.98))],
          items=[("Crate1Light", "Crate", (digger + 5.05, 0.45))],
          goal=((110, 2.5), (6, 4), "LongTruck"))
+    # 5-8: the flipped truck noses the stones off the quarry's platform into the flipped tipper,
+    # the mirror of 5-1 with the truck in the bulldozer's place; then the loaded tipper, given
+    # the torque for it here, hauls them over the quarry's hills to the flag on the left.
+    ledge8 = (5.1, 5.65, 0.48)  # left, right, height
+    hills = walled([(-130, 0), (-112, 0), (-103, 4.0), (-95, 4.0), (-86, 0), (-66, 0), (-58, 2.2), (-50, 2.2),
+                    (-42, 0), (-30, 0), (-24, 1.2), (-18, 1.2), (-12, 0), (40, 0)])
+    site(content, 8, terrain=hills,
+         vehicles=[("TruckFlipped", "TruckF", (ledge8[1] + 6.0, quarry + 0.98)),
+                   ("BigTruckFlipped", "BigTruckF", (3.3, 1.12))],
+         items=[("Stone", "Stone1", (ledge8[1] - 0.45, quarry + ledge8[2] + 0.33)),
+                ("Stone", "Stone2", (ledge8[1] - 0.45, quarry + ledge8[2] + 0.99))],
+         goal=((-122, 2.5), (6, 4), "BigTruckF"),
+         props=[dock(quarry, 6.6, 30, "Quarry"),
+                Block("Platform", ((6.6 + ledge8[0]) / 2, quarry - 0.25), (6.6 - ledge8[0], 0.5), DOCK),
+                stop_ledge(ledge8, quarry)])
