@@ -43,7 +43,7 @@ def generate(content):
          vehicles=[("Forklift", "Forklift", (-23, 0)), ("ForkliftFlipped", "ForkliftF", (23, 0))],
          items=[("PalletSpecial", "PalletL", (-19.3, 0.13)), ("Crate1Light", "CrateL", (-19.3, 0.71)),
                 ("PalletSpecial", "PalletR", (19.3, 0.13)), ("Crate1Light", "CrateR", (19.3, 0.71))],
-         goal=((0, rack[1] + 2.0), (6, 4), "Forklift"), flag=False,
+         goal="Forklift",
          props=[HintArrow("ToTheRack", (-11.0, 1.8), "right"),
                 Block("Rack", (0, rack[1] / 2), (2 * rack[0], rack[1]), DOCK),
                 Block("RackWall", (0, rack[1] + 1.5), (2 * wall, 3.0)),
