@@ -3,6 +3,7 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
+from scenekit import field_overrides
 from scenekit.levels import DOCK, Block, dock, level, stop_ledge, walled
 from scenekit.outlines import Outline
 from scenekit.scenery import Backdrop, HintArrow
@@ -50,6 +51,20 @@ def generate(content):
                 *[outline for side, suffix in ((-1, "L"), (1, "R")) for outline in (
                     Outline(f"Pallet{suffix}", "PalletSpecial", (side * (rack[0] - slot), rack[1] + 0.125)),
                     Outline(f"Crate{suffix}", "Crate1Light", (side * crate_x, rack[1] + 0.25 + 0.45)))]])
+    # 5-5: the flipped crane hoists the container, runs its trolley out to the end of the jib,
+    # which stops it over the flipped long truck's bed, and sets the container down; the long
+    # truck takes it to the flag on the left. The crane's camera looks from high up here, so the
+    # site stands on a terrace that keeps the road in view. The truck's load area is lower than
+    # a container, so this one's reaches higher.
+    crane, terrace = 4.0, 3.0
+    jib_end = crane - 13.5  # where the trolley stops at the end of its run
+    tall_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 1.6], offset=[0, 0.3])
+    site(content, 5, terrain=walled([(x, y + terrace) for x, y in
+                                     [(-100, 0), (-60, 0), (-54, 1.2), (-48, 1.2), (-42, 0), (40, 0)]]),
+         vehicles=[("CraneFlipped", "CraneF", (crane, terrace)),
+                   ("LongTruckFlipped", "LongTruckF", (jib_end - 0.8, terrace + 0.98), tall_area)],
+         items=[("ContainerBlue", "ContainerBlue", (crane - 6.0, terrace + 0.66))],
+         goal=((-88, terrace + 2.5), (6, 4), "LongTruckF"))
     # 5-7: the telescope excavator hooks the crate, hoists it over the long truck's tailgate,
     # pushes its jib out over the bed and lowers it in; the long truck takes it to the flag.
     digger = -18.0
