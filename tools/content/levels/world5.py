@@ -88,3 +88,19 @@ def generate(content):
          props=[dock(quarry, 6.6, 30, "Quarry"),
                 Block("Platform", ((6.6 + ledge8[0]) / 2, quarry - 0.25), (6.6 - ledge8[0], 0.5), DOCK),
                 stop_ledge(ledge8, quarry)])
+    # 5-9: the flipped crane stacks two crates on a plinth by its tower, where the trolley's
+    # run ends: first the one under the hook, then the one at the end of the jib, where the run
+    # ends too. Every pick and every drop is at the start or an end of the run, so the hook
+    # always catches a crate square and sets it down square; the plinth stands level with the
+    # tower's foot so that a crate does not tip over its edge.
+    crane9 = 0.0
+    foot = 0.4  # the height of the tower's foot
+    stack_x = crane9 - 1.5  # the trolley's inner end
+    site(content, 9, terrain=walled([(x, y + terrace) for x, y in [(-40, 0), (30, 0)]]),
+         vehicles=[("CraneFlipped", "CraneF", (crane9, terrace))],
+         items=[("Crate1Light", "CrateLight", (crane9 - 6.0, terrace + 0.46)),
+                ("Crate3Dark", "CrateDark", (crane9 - 13.5, terrace + 0.46))],
+         goal="CraneF",
+         props=[Block("Plinth", (crane9 - 1.75, terrace + foot / 2), (1.1, foot), DOCK),
+                Outline("CrateLight", "Crate1Light", (stack_x, terrace + foot + 0.45)),
+                Outline("CrateDark", "Crate3Dark", (stack_x, terrace + foot + 0.9 + 0.45))])
