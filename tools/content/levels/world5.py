@@ -51,6 +51,18 @@ def generate(content):
                 *[outline for side, suffix in ((-1, "L"), (1, "R")) for outline in (
                     Outline(f"Pallet{suffix}", "PalletSpecial", (side * (rack[0] - slot), rack[1] + 0.125)),
                     Outline(f"Crate{suffix}", "Crate1Light", (side * crate_x, rack[1] + 0.25 + 0.45)))]])
+    # 5-4: the grab excavator stands on a bank above the flipped tipper, whose cab faces it:
+    # from up there the stone it lifts clears the cab, and as the stick swings out the stone
+    # slips from the jaw onto the cab's roof and rolls into the bed. The bank reaches far
+    # enough under the jaw for it to grip the stone; it blocks the road behind the cab, so the
+    # tipper backs away to the flag.
+    grab, bank = -18.0, 1.5
+    site(content, 4, terrain=FLAT,
+         vehicles=[("ExcavatorWithGrab", "ExcavatorWithGrab", (grab, bank + 0.98)),
+                   ("BigTruckFlipped", "BigTruckF", (grab + 7.25, 1.12))],
+         items=[("Stone", "Stone1", (grab + 3.33, bank + 0.33))],
+         goal=((100, 2.5), (6, 4), "BigTruckF"),
+         props=[dock(bank, -40, grab + 4.6, "Bank")])
     # 5-5: the flipped crane hoists the container, runs its trolley out to the end of the jib,
     # which stops it over the flipped long truck's bed, and sets the container down; the long
     # truck takes it to the flag on the left. The crane's camera looks from high up here, so the
