@@ -77,6 +77,17 @@ def generate(content):
                    ("LongTruckFlipped", "LongTruckF", (jib_end - 0.8, terrace + 0.98), tall_area)],
          items=[("ContainerBlue", "ContainerBlue", (crane - 6.0, terrace + 0.66))],
          goal=((-88, terrace + 2.5), (6, 4), "LongTruckF"))
+    # 5-6: the mirror of 5-4 for the flipped grab excavator, whose arm is slower here, and the
+    # truck, whose cab faces the bank: the stone clears the cab and drops from the jaw into the
+    # bed as the boom comes down; the truck, weaker here than elsewhere, backs away over a
+    # hump to the flag on the left.
+    grab6 = 18.0
+    site(content, 6, terrain=walled([(-125, 0), (-48, 0), (-42, 1.2), (-36, 1.2), (-30, 0), (40, 0)]),
+         vehicles=[("ExcavatorWithGrabFlipped", "ExcavatorWithGrabF", (grab6, bank + 0.98)),
+                   ("Truck", "Truck", (grab6 - 7.03, 0.98))],
+         items=[("Stone", "Stone1", (grab6 - 3.33, bank + 0.33))],
+         goal=((-100, 2.5), (6, 4), "Truck"),
+         props=[dock(bank, grab6 - 4.6, 40, "Bank")])
     # 5-7: the telescope excavator hooks the crate, hoists it over the long truck's tailgate,
     # pushes its jib out over the bed and lowers it in; the long truck takes it to the flag.
     digger = -18.0
