@@ -1,0 +1,32 @@
+"""World 6's level scenes (scenes/6-L.json) and their terrain and scenery pictures: the harbour.
+
+A level here is a short description: its terrain line, its vehicles and items (prefab
+instances), its props and its goal area; scenekit.levels writes what every level shares.
+"""
+from scenekit.levels import LEDGE, Block, Pusher, dock, level, walled
+from scenekit.scenery import Backdrop, Gantry
+
+FLAT = walled([(-40, 0), (125, 0)])
+
+
+def site(content, number, terrain, props=(), **rest):
+    """A level of world 6: its site under the harbour's sky."""
+    level(content, 6, number, terrain=terrain, props=[Backdrop(6, terrain[0][0], terrain[-1][0]), *props], **rest)
+
+
+def generate(content):
+    # 6-1: the small truck shoves a beam along a high dock; the items ahead of it slide down a
+    # chute into the tipper's open bed, and the tipper takes them to the flag. A height bar at
+    # the dock's edge lets the beam under but stops the truck's cab, so holding on as long as
+    # a player likes never takes the truck off the dock.
+    bar = (-9.4, -8.2, 3.5 + 1.3)  # left, right, underside
+    site(content, 1, terrain=FLAT,
+         vehicles=[("BigTruck", "BigTruck", (-3.1, 1.12)), ("Truck", "Truck", (-15.5, 4.48))],
+         first="Truck",
+         items=[("Crate1Light", "Crate", (-8.75, 3.97)), ("BarrelBlue", "Barrel", (-9.75, 3.97)),
+                ("CrateSmall", "CrateSmall", (-10.6, 3.82))],
+         goal=((110, 2.5), (6, 4), "BigTruck"),
+         props=[dock(3.5, -30, -8.2, "HighDock"), Pusher("Beam", (-12.0, 4.0)),
+                Block("Chute", (-6.75, 2.7), (3.2, 0.2), LEDGE, rotation=-24, friction=0.15),
+                Gantry("HeightBarPosts", (bar[0], 3.5), bar[1] - bar[0], bar[2] + 0.4 - 3.5),
+                Block("HeightBar", ((bar[0] + bar[1]) / 2, bar[2] + 0.2), (bar[1] - bar[0], 0.4), LEDGE)])
