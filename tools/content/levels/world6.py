@@ -3,10 +3,11 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit.levels import LEDGE, Block, Pusher, dock, level, walled
+from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge, walled
 from scenekit.scenery import Backdrop, Gantry
 
 FLAT = walled([(-40, 0), (125, 0)])
+CAR_Y = 0.98  # a vehicle root standing on the ground
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -30,3 +31,12 @@ def generate(content):
                 Block("Chute", (-6.75, 2.7), (3.2, 0.2), LEDGE, rotation=-24, friction=0.15),
                 Gantry("HeightBarPosts", (bar[0], 3.5), bar[1] - bar[0], bar[2] + 0.4 - 3.5),
                 Block("HeightBar", ((bar[0] + bar[1]) / 2, bar[2] + 0.2), (bar[1] - bar[0], 0.4), LEDGE)])
+    # 6-2: the hook excavator lifts the crate under its hook, drives up to the kerb ahead of it
+    # and lets go over the front of the truck's bed; it backs up to the kerb it started at,
+    # edges forward to the barrel and sets it down behind the crate; then the truck takes them
+    # to the flag. The kerbs, not a player's timing, decide where the first drive ends.
+    site(content, 2, terrain=FLAT,
+         vehicles=[("ExcavatorWithHook", "ExcavatorWithHook", (-18, CAR_Y)), ("Truck", "Truck", (-7.5, CAR_Y))],
+         items=[("Crate1Light", "Crate", (-11.7, 0.45)), ("BarrelRed", "Barrel", (-10.4, 0.45))],
+         goal=((110, 2.5), (6, 4), "Truck"),
+         props=[stop_ledge((-21.5, -19.9, 0.6), 0.0), Block("Kerb", (-12.35, 0.3), (0.3, 0.6), LEDGE)])
