@@ -627,6 +627,19 @@ TEST_F(PhysicsTest, MassAndCentreOfMassFromSceneDataOverrideTheShapes) {
     EXPECT_FLOAT_EQ(a->mass(), 5.0f);
 }
 
+TEST_F(PhysicsTest, InertiaIsAboutTheCentreOfMassWhereverTheShapeSitsOnItsBody) {
+    // A 2 x 1 box of 6 kg turns about its own centre with m (w² + h²) / 12 = 2.5 kg·m².
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{1.5f, -2}}) {
+        SCOPED_TRACE(offset.x);
+        GameObject& o = Object("Box", {3, 4});
+        Rigidbody2D* body = Body(o);
+        Box(o, {2, 1}, offset)->setDensity(3);
+        Step();
+        EXPECT_FLOAT_EQ(body->mass(), 6.0f);
+        EXPECT_NEAR(body->inertia(), 2.5f, 1e-4);
+    }
+}
+
 TEST_F(PhysicsTest, SceneUnloadLeavesNoBodiesFixturesOrJoints) {
     ASSERT_TRUE(LoadScene(kHingeScene));
     Step(5);
