@@ -40,3 +40,12 @@ def generate(content):
          items=[("Crate1Light", "Crate", (-11.7, 0.45)), ("BarrelRed", "Barrel", (-10.4, 0.45))],
          goal=((110, 2.5), (6, 4), "Truck"),
          props=[stop_ledge((-21.5, -19.9, 0.6), 0.0), Block("Kerb", (-12.35, 0.3), (0.3, 0.6), LEDGE)])
+    # 6-4: the flipped caterpillar scoops the pallet with the stone on it, drives up to the kerb
+    # behind the tipper and tips both over its open back; then the tipper takes them to the
+    # flag. The kerb, not a player's timing, decides where the bucket tips; the stone rides on
+    # the pallet, so the two land flat and low, inside the bed's load area.
+    site(content, 4, terrain=FLAT,
+         vehicles=[("CaterpillarFlipped", "CaterpillarF", (-12, 0)), ("BigTruck", "BigTruck", (0.5, 1.12))],
+         items=[("PalletSpecial", "Pallet", (-6.4, 0.13)), ("Stone", "Stone", (-6.4, 0.58))],
+         goal=((110, 2.5), (6, 4), "BigTruck"),
+         props=[stop_ledge((-2.5, -2.0, 0.5), 0.0)])
