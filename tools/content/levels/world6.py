@@ -4,10 +4,15 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge, walled
+from scenekit.scene import field_overrides
 from scenekit.scenery import Backdrop, Gantry
 
 FLAT = walled([(-40, 0), (125, 0)])
 CAR_Y = 0.98  # a vehicle root standing on the ground
+BIG_TRUCK_Y = 1.12
+# A container stands taller than a tipper's load area reaches; where one is the load, the area
+# reaches higher (its bed is as long as the container, so its width stays).
+CONTAINER_AREA = field_overrides("BoxCollider2D", "Loader/CheckingArea", size=[3.3, 1.6], offset=[0, 0.3])
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -49,3 +54,13 @@ def generate(content):
          items=[("PalletSpecial", "Pallet", (-6.4, 0.13)), ("Stone", "Stone", (-6.4, 0.58))],
          goal=((110, 2.5), (6, 4), "BigTruck"),
          props=[stop_ledge((-2.5, -2.0, 0.5), 0.0)])
+    # 6-6: the flipped crane lowers its hook onto the container, hoists it, runs the trolley to
+    # the end of the jib, where the flipped tipper waits, and sets the container down on the
+    # bed; then the tipper takes it to the flag on the left. The jib's end, not a player's
+    # timing, decides where the container comes down.
+    crane_x = 10.0
+    site(content, 6, terrain=walled([(-125, 0), (40, 0)]),
+         vehicles=[("CraneFlipped", "CraneF", (crane_x, 0)),
+                   ("BigTruckFlipped", "BigTruckF", (crane_x - 14.3, BIG_TRUCK_Y), CONTAINER_AREA)],
+         items=[("ContainerBlue", "Container", (crane_x - 6.0, 0.65))],
+         goal=((-110, 2.5), (6, 4), "BigTruckF"))
