@@ -3,7 +3,6 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit import field_overrides
 from scenekit.levels import DOCK, Block, dock, level, stop_ledge, walled
 from scenekit.outlines import Outline
 from scenekit.scenery import Backdrop, HintArrow
@@ -66,15 +65,13 @@ def generate(content):
     # 5-5: the flipped crane hoists the container, runs its trolley out to the end of the jib,
     # which stops it over the flipped long truck's bed, and sets the container down; the long
     # truck takes it to the flag on the left. The crane's camera looks from high up here, so the
-    # site stands on a terrace that keeps the road in view. The truck's load area is lower than
-    # a container, so this one's reaches higher.
+    # site stands on a terrace that keeps the road in view.
     crane, terrace = 4.0, 3.0
     jib_end = crane - 13.5  # where the trolley stops at the end of its run
-    tall_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 1.6], offset=[0, 0.3])
     site(content, 5, terrain=walled([(x, y + terrace) for x, y in
                                      [(-100, 0), (-60, 0), (-54, 1.2), (-48, 1.2), (-42, 0), (40, 0)]]),
          vehicles=[("CraneFlipped", "CraneF", (crane, terrace)),
-                   ("LongTruckFlipped", "LongTruckF", (jib_end - 0.8, terrace + 0.98), tall_area)],
+                   ("LongTruckFlipped", "LongTruckF", (jib_end - 0.8, terrace + 0.98))],
          items=[("ContainerBlue", "ContainerBlue", (crane - 6.0, terrace + 0.66))],
          goal=((-88, terrace + 2.5), (6, 4), "LongTruckF"))
     # 5-6: the mirror of 5-4 for the flipped grab excavator, whose arm is slower here, and the
