@@ -28,4 +28,16 @@ def generate(content):
          goal=((85, 2.5), (6, 4), "Truck"),
          props=[FloorButton("FloorButton", (button[0], -0.15)), HintArrow("ArrowButton", (button[0], 0.0), "down"),
                 ButtonBridge("PitBridge", ((pit[0] + pit[1]) / 2, -2.2), "FloorButton")])
+    jump_level(content)
 
+
+
+def jump_level(content):
+    # 8-3: a kicker before a gap; held from where it starts the truck drops into the gap, so
+    # it backs up to the wall behind it for a run-up first.
+    kicker, gap, height = 0.0, 3.0, 0.8
+    site(content, 3,
+         terrain=walled([(-30, 0), (kicker, 0), (kicker + 4.0, height)] + recess(kicker + 4.0, kicker + 4.0 + gap, 3.0)[1:3]
+                        + [(kicker + 4.0 + gap, 0), (80, 0)]),
+         vehicles=[("Truck", "Truck", (kicker - 6.0, 0.98))], items=[],
+         goal=((70, 2.5), (6, 4), "Truck"))
