@@ -58,6 +58,11 @@ class Content:
     def has_prefab(self, name):
         return self._read(f"prefabs/{name}.json") is not None
 
+    def read_prefab(self, name):
+        """The root object of a prefab, or None when there is no such prefab."""
+        data = self._read(f"prefabs/{name}.json")
+        return None if data is None else data["root"]
+
     def _read(self, relative):
         if relative in self.written:
             return json.loads(self.written[relative])
