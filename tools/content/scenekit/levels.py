@@ -7,7 +7,7 @@ after the level so that two levels' blocks of one name keep their own sizes.
 from dataclasses import dataclass
 
 from .scene import component, game_object, prefab_instance
-from .scenery import Ground
+from .scenery import Gantry, Ground
 
 SKY = "#8fd3f4"
 STONE = "#9a9a9aff"
@@ -69,6 +69,28 @@ class Pusher:
                                        component("BoxCollider2D", size=[1, 1], density=12, friction=0.3),
                                        component("SpriteRenderer", sprite=self.PICTURE)],
                            position=self.pos, scale=self.size)
+
+
+@dataclass
+class HeightBar:
+    """A steel beam across the road on a drawn gantry, from `left` to `right`, its underside
+    `under` above the floor at `floor`: low vehicles and loads pass beneath it, and a taller cab
+    or arm stops against it, so a vehicle driven or backed up to it always stops in one place."""
+    name: str
+    left: float
+    right: float
+    under: float
+    floor: float = 0.0
+
+    BEAM = "#5b6d7aff"
+
+    def build(self, content, level_tag):
+        width, top = self.right - self.left, self.floor + self.under + 0.4
+        beam = Block(self.name, ((self.left + self.right) / 2, top - 0.2), (width, 0.4), self.BEAM).build(content,
+                                                                                                    level_tag)
+        beam["children"] = [Gantry(self.name + "Frame", (-width / 2, self.floor - top + 0.2), width,
+                                   self.under + 0.4).build(content, level_tag)]
+        return beam
 
 
 def walled(line, height=10.0):
