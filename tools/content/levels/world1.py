@@ -4,7 +4,7 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit import field_overrides
-from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge, walled
+from scenekit.levels import DOCK, LEDGE, STONE, Block, Pusher, dock, level, stop_ledge, walled
 from scenekit.outlines import Outline
 from scenekit.props import BridgeBuild, BridgePart
 from scenekit.scenery import Backdrop, Gantry
@@ -138,6 +138,22 @@ def generate(content):
           goal=((105, 2.5), (6, 4), "Truck"),
           props=[dock(3.5, -30, -8.2, "HighDock"), Pusher("Beam", (-11.5, 4.0)),
                  Block("Chute", (-6.75, 2.7), (3.2, 0.2), LEDGE, rotation=-24, friction=0.15)])
+    # 1-11: the flipped crane stacks the wooden crate and the explosive crate in their place
+    # at the far stop of its trolley, beyond a wall that both must be hoisted over. As in 1-5
+    # the crate waits under the hook and the explosive one at the near stop (brought in clear of
+    # the tower), so every pick and drop happens at a stop.
+    crane11 = 12.0
+    trolley11, near11, far11 = crane11 - 6.0, crane11 - 2.5, crane11 - 13.5
+    crate_h = 0.9
+    site(content, 11, terrain=walled([(-30, 0), (30, 0)]),
+         vehicles=[("CraneFlipped", "CraneF", (crane11, 0),
+                    field_overrides("SliderJoint2D", "Arm3", lowerTranslation=trolley11 - near11))],
+         items=[("Crate1Light", "Crate", (trolley11, crate_h / 2)), ("CrateTNT", "CrateTNT", (near11, crate_h / 2))],
+         goal="CraneF",
+         props=[Block("Wall", ((trolley11 + far11) / 2, 1.2), (0.8, 2.4), STONE),
+                Outline("Crate", "Crate1Light", (far11, crate_h / 2)),
+                Outline("CrateTNT", "CrateTNT", (far11, crate_h * 1.5), script="CrateTNTOutlineScript",
+                        colour="#e53935ff")])
     # 1-12: drive the truck over the hills to the flag; a wall behind it keeps it on the map.
     site(content, 12, terrain=walled([(-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
                           (62, 1), (70, 3), (78, 3), (86, 0), (100, 0), (108, 2), (114, 0), (150, 0)]),
