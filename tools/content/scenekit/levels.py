@@ -118,3 +118,13 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
                                             component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
                                    position=centre))
     content.scene(name or f"{world}-{number}", objects)
+
+
+class Kept:
+    """A ready scene object (a prefab instance, say, with fields of its own) as a level prop."""
+
+    def __init__(self, obj):
+        self.obj = obj
+
+    def build(self, content, level_tag):
+        return self.obj
