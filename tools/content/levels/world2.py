@@ -3,7 +3,7 @@
 A level here is a short description like world 1's: its terrain line, its vehicles and items,
 its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit.levels import DOCK, Block, dock, level, stop_ledge, walled
+from scenekit.levels import DOCK, LEDGE, Block, dock, level, stop_ledge, walled
 from scenekit.hopper import HopperFloor
 from scenekit.outlines import Outline
 from scenekit.props import FloorButton
@@ -80,6 +80,22 @@ def generate(content):
          props=[HopperFloor("HopperFloor", (end + 0.35, hopper_y), "HopperButton"),
                 FloorButton("HopperButton", (front_wheel, -0.15)),
                 Gantry("HopperGantry", (end - 4.5, 0), 4.5, hopper_y + 1.2)])
+    # 2-11: the crane loads the crate and then the explosive crate onto the truck parked under
+    # the far end of its jib. The crate lands at the back of the bed; the truck then backs up
+    # to the ledge behind it, which brings the front of the bed under the hook, where the
+    # explosive crate's outline shows that it belongs. Hooks never set it off. The explosive
+    # crate waits on a plinth beside the crane's foot, which it would otherwise overlap.
+    crane11 = -10.0
+    inner11, start11, outer11 = crane11 + 1.55, crane11 + 6.0, crane11 + 13.5
+    truck11 = outer11 + 1.5  # the hook over the back of the bed
+    backed11 = outer11 + 0.1  # the hook over the front of the bed once the truck has backed up
+    rear11 = (backed11 - 1.9 - 0.6, backed11 - 1.9, 0.48)  # left, right, height: stops its rear wheel
+    site(content, 11, terrain=FLAT,
+         vehicles=[("Truck", "Truck", (truck11, CAR_Y)), ("Crane", "Crane", (crane11, 0))], first="Crane",
+         items=[("Crate1Light", "Crate", (start11, 0.45)), ("CrateTNT", "CrateTNT", (inner11, 0.5 + 0.45))],
+         goal=((110, 2.5), (6, 4), "Truck"),
+         props=[stop_ledge(rear11, 0.0), Block("Plinth", (inner11 + 0.05, 0.25), (0.6, 0.5), LEDGE),
+                Outline("CrateTNT", "CrateTNT", (outer11, 0.96 + 0.45), script="CrateTNTOutlineScript")])
     # 2-12: the crane builds a stack of three in the outlines at the far end of its jib: the big
     # crate from under its hook first, then the crate and the barrel it stands on from the jib's
     # inner end. The outlines' sizes tell which item goes where; the trolley's stops spare a
