@@ -52,6 +52,21 @@ def generate(content):
                 ("BarrelRed", "Barrel2", (barrel_x, 2.0 + ledge3[2] + 1.35))],
          goal=((110, 2.5), (6, 4), "Truck"),
          props=[dock(2.0, -30, ledge3[1]), stop_ledge(ledge3, 2.0)])
+    # 2-5: the caterpillar's lowered bucket sweeps the pallet and the crates on it off the dock's
+    # edge into the bed of the flipped long truck below. The bucket passes through the stop
+    # ledge behind the pallet, which stops the caterpillar's road wheels once the bucket has
+    # gone past the edge, so a player can push as long as they like. Lowered to the dock's
+    # floor, the bucket catches the pallet; held down far longer, it sinks past it.
+    edge5, top5 = 0.0, 2.0  # the dock's left edge and its top
+    ledge5 = (edge5 + 2.2, edge5 + 2.8, 0.48)  # left, right, height
+    site(content, 5, terrain=walled([(-100, 0), (40, 0)]),
+         vehicles=[("Caterpillar", "Caterpillar", (ledge5[1] + 1.5 + 3.0, top5)),
+                   ("LongTruckFlipped", "LongTruckF", (edge5 - 0.2 - 3.3, CAR_Y))],
+         items=[("PalletSpecial", "Pallet", (edge5 + 0.7, top5 + 0.125)),
+                ("CrateSmall", "Crate1", (edge5 + 0.4, top5 + 0.25 + 0.3)),
+                ("CrateSmall", "Crate2", (edge5 + 1.0, top5 + 0.25 + 0.3))],
+         goal=((-90, 2.5), (6, 4), "LongTruckF"),
+         props=[Block("Dock", ((edge5 + 40) / 2, top5 / 2), (40 - edge5, top5), DOCK), stop_ledge(ledge5, top5)])
     # 2-6: the crane stacks the crate and the barrel in their outlines at the far end of its jib.
     # The crate waits under the hook, the barrel at the jib's inner end: both ends of the
     # trolley's run stop it, so a player holds a button as long as they like and the loads
