@@ -13,6 +13,13 @@ ROAD = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0)]
 FLAT = walled(ROAD)
 CAR_Y = 0.98  # the root of a truck, a van or an excavator standing on the road
 BIG_TRUCK_Y = 1.12
+TRUCK_BED_TOP = 0.96  # the truck's and the long truck's bed floor, standing on the road
+
+
+def crane_stops(crane_x):
+    """Where the crane's hook hangs with the trolley at the jib's inner end, where it starts and
+    at the jib's far end: the two ends stop the trolley, so a run held to its end is exact."""
+    return crane_x + 1.55, crane_x + 6.0, crane_x + 13.5
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -72,7 +79,7 @@ def generate(content):
     # trolley's run stop it, so a player holds a button as long as they like and the loads
     # come down where the outlines are.
     crane6 = -10.0
-    inner, start, outer = crane6 + 1.55, crane6 + 6.0, crane6 + 13.5  # the hook over the trolley's stops
+    inner, start, outer = crane_stops(crane6)
     site(content, 6, terrain=FLAT,
          vehicles=[("Crane", "Crane", (crane6, 0))],
          items=[("Crate1Light", "Crate", (start, 0.45)), ("BarrelBlue", "Barrel", (inner, 0.45))],
@@ -101,7 +108,7 @@ def generate(content):
     # explosive crate's outline shows that it belongs. Hooks never set it off. The explosive
     # crate waits on a plinth beside the crane's foot, which it would otherwise overlap.
     crane11 = -10.0
-    inner11, start11, outer11 = crane11 + 1.55, crane11 + 6.0, crane11 + 13.5
+    inner11, start11, outer11 = crane_stops(crane11)
     truck11 = outer11 + 1.5  # the hook over the back of the bed
     backed11 = outer11 + 0.1  # the hook over the front of the bed once the truck has backed up
     rear11 = (backed11 - 1.9 - 0.6, backed11 - 1.9, 0.48)  # left, right, height: stops its rear wheel
@@ -110,13 +117,13 @@ def generate(content):
          items=[("Crate1Light", "Crate", (start11, 0.45)), ("CrateTNT", "CrateTNT", (inner11, 0.5 + 0.45))],
          goal=((110, 2.5), (6, 4), "Truck"),
          props=[stop_ledge(rear11, 0.0), Block("Plinth", (inner11 + 0.05, 0.25), (0.6, 0.5), LEDGE),
-                Outline("CrateTNT", "CrateTNT", (outer11, 0.96 + 0.45), script="CrateTNTOutlineScript")])
+                Outline("CrateTNT", "CrateTNT", (outer11, TRUCK_BED_TOP + 0.45), script="CrateTNTOutlineScript")])
     # 2-12: the crane builds a stack of three in the outlines at the far end of its jib: the big
     # crate from under its hook first, then the crate and the barrel it stands on from the jib's
     # inner end. The outlines' sizes tell which item goes where; the trolley's stops spare a
     # player exact timing, as in 2-6.
     crane12 = -10.0
-    inner12, start12, outer12 = crane12 + 1.55, crane12 + 6.0, crane12 + 13.5
+    inner12, start12, outer12 = crane_stops(crane12)
     site(content, 12, terrain=FLAT,
          vehicles=[("Crane", "Crane", (crane12, 0))],
          items=[("Crate2Light", "BigCrate", (start12, 0.5)), ("BarrelBlue", "Barrel", (inner12, 0.45)),
