@@ -62,6 +62,22 @@ def generate(content):
                 ("BarrelRed", "Barrel", (ledge3[1] - 0.5, 2.0 + ledge3[2] + 1.37))],
          goal=((-110, 2.5), (6, 4), "TruckF"),
          props=[dock(2.0, ledge3[0], 30), stop_ledge(ledge3, 2.0)])
+    # 3-5: each crane lifts the container off the long truck under its hook and runs its trolley
+    # to the stop over its bay, as in 3-10 but with the loads on trucks; the level is done once
+    # both lie in their bays and nothing is left on the long truck.
+    bay51, bay52 = 0.0, CONTAINER_BAY[0] + 0.6
+    crane5_x, crane5_f_x = bay51 - 13.5, bay52 + 13.5
+    hook5, hook5_f = crane5_x + 6, crane5_f_x - 6  # where each hook hangs at the start
+    on_bed = 0.96 + CONTAINER[1] / 2  # a long truck's bed top, plus half a container
+    site(content, 5, terrain=walled(ROAD[:-1] + bay(bay51, CONTAINER_BAY) + bay(bay52, CONTAINER_BAY) + ROAD[-1:]),
+         vehicles=[("Crane", "Crane", (crane5_x, 0)), ("CraneFlipped", "CraneF", (crane5_f_x, 0)),
+                   ("LongTruck", "LongTruck", (hook5 + 0.8, 0.98)), ("LongTruckFlipped", "LongTruckF", (hook5_f - 0.8, 0.98))],
+         items=[("ContainerBlue", "ContainerBlue", (hook5, on_bed)), ("ContainerRed", "ContainerRed", (hook5_f, on_bed))],
+         goal="LongTruck",
+         props=[Outline("ContainerBlue", "ContainerBlue", (bay51, CONTAINER[1] / 2 - CONTAINER_BAY[1]),
+                        script="ContainerBlue1OutlineScript"),
+                Outline("ContainerRed", "ContainerRed", (bay52, CONTAINER[1] / 2 - CONTAINER_BAY[1]),
+                        script="ContainerRed1OutlineScript")])
     # 3-6: the van backs into the crates stacked on the stop ledge at the dock's edge and tips
     # them onto the flipped truck's bed; the ledge is taller than the van's wheels, so it cannot
     # follow them. The road to the flag climbs over two hills, so the truck carries its load
