@@ -14,6 +14,8 @@ CRATE2_BAY = (1.6, 0.5)
 # A bay for a container (3.0 x 1.3), shallow: a container let down near it slides in.
 CONTAINER = (3.0, 1.3)
 CONTAINER_BAY = (3.4, 0.4)
+# A bay for a 0.9 crate.
+CRATE_BAY = (1.2, 0.3)
 
 
 def bay(x, size):
@@ -119,3 +121,22 @@ def generate(content):
                 Block("Shelf2", (crane_f_x - 6, shelf_top - 0.15), (3.4, 0.3), DOCK),
                 Outline("ContainerBlue", "ContainerBlue", (bay1, in_bay)),
                 Outline("ContainerRed", "ContainerRed", (bay2, in_bay))])
+    # 3-11: the crane runs its trolley back to the stop by its tower, takes the explosive crate
+    # off the plinth there and carries it to its bay at the far end of the run; the flipped crane
+    # takes the crate on the shelf under its hook to the bay beside it. The explosive crate must
+    # be let down gently: dropped from high up it blows up.
+    bay111, bay112 = 0.0, CRATE_BAY[0] + 0.8
+    crane11_x, crane11_f_x = bay111 - 13.5, bay112 + 13.5
+    plinth = (crane11_x + 1.25, crane11_x + 2.35, 1.0)  # left, right, height, under the trolley's near stop
+    shelf11 = 4.0
+    in_crate_bay = 0.45 - CRATE_BAY[1]
+    site(content, 11, terrain=walled(ROAD[:-1] + bay(bay111, CRATE_BAY) + bay(bay112, CRATE_BAY) + ROAD[-1:]),
+         vehicles=[("Crane", "Crane", (crane11_x, 0)), ("CraneFlipped", "CraneF", (crane11_f_x, 0))],
+         items=[("CrateTNT", "CrateTNT", (crane11_x + 1.5, plinth[2] + 0.45)),
+                ("Crate1Light", "Crate", (crane11_f_x - 6, shelf11 + 0.45))],
+         goal="Crane",
+         props=[Block("Plinth", ((plinth[0] + plinth[1]) / 2, plinth[2] / 2), (plinth[1] - plinth[0], plinth[2]), LEDGE),
+                Gantry("Gantry", (crane11_f_x - 7.8, 0), 3.6, shelf11),
+                Block("Shelf", (crane11_f_x - 6, shelf11 - 0.15), (3.4, 0.3), DOCK),
+                Outline("CrateTNT", "CrateTNT", (bay111, in_crate_bay), script="CrateTNTOutlineScript"),
+                Outline("Crate", "Crate1Light", (bay112, in_crate_bay))])
