@@ -42,14 +42,14 @@ def generate(content):
     # 3-2: a bay on each side of a divider: the truck pushes one crate along the road into
     # its bay, the van backs the other into the bay on its side. A crate pushed over its bay
     # drops in against the divider, which stops the vehicle too; sunk in its bay, a crate
-    # cannot be pushed on through it.
+    # cannot be pushed on through it. An arrow by the truck points the way to its crate.
     divider = 3.0
     left_bay, right_bay = -(divider + CRATE2_BAY[0]) / 2, (divider + CRATE2_BAY[0]) / 2
     site(content, 2, terrain=walled(ROAD[:-1] + bay(left_bay, CRATE2_BAY) + bay(right_bay, CRATE2_BAY) + [(62, 0)]),
          vehicles=[("Truck", "Truck", (-56, 0.98)), ("Van", "Van", (47, 0.95))],
          items=[("Crate2Light", "CrateLeft", (-21.5, 0.5)), ("Crate2Light", "CrateRight", (40.5, 0.5))],
          goal="Truck",
-         props=[Block("Divider", (0, 0.5), (divider, 1.0), LEDGE),
+         props=[Block("Divider", (0, 0.5), (divider, 1.0), LEDGE), HintArrow("ToTheCrate", (-50, 2.3), "right"),
                 Outline("CrateLeft", "Crate2Light", (left_bay, CRATE2[1] / 2 - CRATE2_BAY[1])),
                 Outline("CrateRight", "Crate2Light", (right_bay, CRATE2[1] / 2 - CRATE2_BAY[1]))])
     # 3-3: the flipped bulldozer on the dock pushes the crate and the barrel stacked on the stop
