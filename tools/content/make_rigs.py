@@ -9,7 +9,7 @@ truck waits behind a wall of three concrete blocks instead, and drives to the go
 wall is down.
 """
 from scenekit import component, game_object, prefab_instance
-from scenekit.levels import level
+from scenekit.levels import Kept, level
 
 # Flat ground with walls at both ends, so nothing leaves the camera's world.
 GROUND = [(-45, 14), (-44, 0), (44, 0), (45, 14)]
@@ -60,16 +60,6 @@ def loading_rig(content, family, world, number):
                     (family + "Flipped", family + "Flipped", (-LEFT, CAR_Y))],
           items=task, goal=((truck_x - 0.8, 2.0), (6, 4), "Truck"), name="Rig" + family,
           props=[Placed(*e) for e in extras])
-
-
-class Kept:
-    """A ready scene object as a level prop."""
-
-    def __init__(self, obj):
-        self.obj = obj
-
-    def build(self, content, tag):
-        return self.obj
 
 
 # The wall stands on the flat, a run-up away from the excavator: backing off lets the ball

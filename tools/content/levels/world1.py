@@ -3,7 +3,8 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge, walled
+from scenekit import component, game_object, prefab_instance
+from scenekit.levels import DOCK, LEDGE, Block, HeightBar, Pusher, dock, level, stop_ledge, walled
 from scenekit.props import BridgeBuild, BridgePart
 from scenekit.scenery import Backdrop, Gantry
 
@@ -14,6 +15,16 @@ FLAT = walled(ROAD)
 def site(content, number, terrain, props=(), **rest):
     """A level of world 1: its building site under world 1's sky."""
     level(content, 1, number, terrain=terrain, props=[Backdrop(1, terrain[0][0], terrain[-1][0]), *props], **rest)
+
+
+class Placed:
+    """A ready scene object among a level's props."""
+
+    def __init__(self, obj):
+        self.obj = obj
+
+    def build(self, content, tag):
+        return self.obj
 
 
 def generate(content):
@@ -117,9 +128,40 @@ def generate(content):
           goal=((105, 2.5), (6, 4), "Truck"),
           props=[dock(3.5, -30, -8.2, "HighDock"), Pusher("Beam", (-11.5, 4.0)),
                  Block("Chute", (-6.75, 2.7), (3.2, 0.2), LEDGE, rotation=-24, friction=0.15)])
+    # 1-10: the bulldozer shoves the container off the dock onto the long truck, and the
+    # wrecking ball brings down the concrete wall across the road before the truck drives on.
+    # The bulldozer's cab stops under a bar on the dock once its blade has shoved the container
+    # clear of the edge, so it never follows the container down. The excavator backs up until
+    # its cab meets the height bar over the road, which the loaded truck passes under; charging
+    # the wall from there, the ball swings forward as it strikes. A lintel over the wall stops
+    # the excavator's arm, so the ball never swings past the wall's last block.
+    edge, top = -20.0, 1.7  # the dock's edge, over the truck's tailgate, and its height
+    container_x = edge - 0.6  # the container's middle, on the dock
+    blade = 2.19  # the bulldozer's blade face, ahead of its root
+    dozer_x = container_x - 1.5 - 0.5 - blade
+    dozer_bar = edge + 0.3 - blade + 0.2  # where the cab meets the bar: the blade 0.3 past the edge
+    wall_x = 17.0
+    ball = "ExcavatorWithWreckingBall/Grab"
+    blocks = [prefab_instance("BetoniHarkko", f"Block{i + 1}", (wall_x, 0.6 + 1.2 * i),
+                              {".": {"fields": {"BetoniHarkkoExplodingScript": {"WreckingBall": ball}}}})
+              for i in range(3)]
+    wall = game_object("StoneWallManager", [component("StoneWallManager", betoniHarkko1="Block1",
+                                                      betoniHarkko2="Block2", betoniHarkko3="Block3")])
+    face = wall_x - 0.6
+    site(content, 10, terrain=walled([(-60, 0), (50, 0)]),
+         vehicles=[("Bulldozer", "Bulldozer", (dozer_x, top)), ("LongTruck", "LongTruck", (edge + 3.45, 0.98)),
+                   ("ExcavatorWithWreckingBall", "ExcavatorWithWreckingBall", (10.0, 0.98))],
+         items=[("Container", "Container", (container_x, top + 0.66))],
+         goal=((40, 2.5), (6, 4), "LongTruck"),
+         props=[dock(top, -60, edge),
+                # Over the bulldozer's cab (2.15 high), clear of the container as it tips off.
+                HeightBar("DozerBar", dozer_bar, dozer_bar + 0.6, 1.9, floor=top),
+                # Over the loaded truck (2.26 high), under the excavator's cab (2.72).
+                HeightBar("HeightBar", -12.775, -10.425, 2.45),
+                HeightBar("Lintel", face - 1.6, face + 1.3, 3.7),
+                *[Placed(b) for b in blocks], Placed(wall)])
     # 1-12: drive the truck over the hills to the flag; a wall behind it keeps it on the map.
     site(content, 12, terrain=walled([(-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
                           (62, 1), (70, 3), (78, 3), (86, 0), (100, 0), (108, 2), (114, 0), (150, 0)]),
           vehicles=[("Truck", "Truck", (-8, 0.98))], items=[],
           goal=((140, 2.5), (6, 4), "Truck"))
-
