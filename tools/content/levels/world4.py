@@ -26,6 +26,7 @@ def generate(content):
     level_4_1(content)
     level_4_4(content)
     level_4_7(content)
+    level_4_10(content)
     level_4_11(content)
     level_4_12(content)
 
@@ -65,6 +66,20 @@ def level_4_7(content):
                    ("CaterpillarFlipped", "CaterpillarF", (24.0, 0))],
          items=[("PalletSpecial", "Pallet", (4.5, 0.13)), ("CrateSmall", "Crate", (4.5, 0.56))],
          goal=((-66.0, 2.5), (6, 4), "TruckF"))
+
+
+def level_4_10(content):
+    # 4-10: as in 4-7 the flipped forklift lifts the pallet, now with two small crates on it, onto
+    # the flipped truck, which takes the load over two hills to the flag. The caterpillar and the
+    # flipped grab excavator stand parked behind the forklift.
+    site(content, 10, terrain=walled([(-104, 0), (-80, 0), (-72, 2.2), (-69, 2.2), (-61, 0), (-48, 0), (-40, 2.4),
+                                      (-37, 2.4), (-29, 0), (50, 0)]),
+         vehicles=[("ForkliftFlipped", "ForkliftF", (10.0, 0)), ("TruckFlipped", "TruckF", (-6.0, 0.98)),
+                   ("Caterpillar", "Caterpillar", (24.0, 0)),
+                   ("ExcavatorWithGrabFlipped", "ExcavatorWithGrabF", (36.0, 0.98))],
+         items=[("PalletSpecial", "Pallet", (4.5, 0.13)), ("CrateSmall", "Crate1", (4.2, 0.56)),
+                ("CrateSmall", "Crate2", (4.81, 0.56))],
+         goal=((-94.0, 2.5), (6, 4), "TruckF"))
 
 
 def level_4_11(content):
