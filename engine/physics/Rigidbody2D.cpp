@@ -90,6 +90,13 @@ void Rigidbody2D::AddTorque(float torque) {
 
 float Rigidbody2D::mass() const { return body_ ? body_->GetMass() : mass_; }
 
+float Rigidbody2D::inertia() const {
+    if (!body_) return 0.0f;
+    // Box2D gives the inertia about the body's origin; move it to the centre of mass.
+    const b2Vec2 centre = body_->GetLocalCenter();
+    return body_->GetInertia() - body_->GetMass() * b2Dot(centre, centre);
+}
+
 void Rigidbody2D::setMass(float mass) {
     if (!engine::IsFinite(mass) || mass <= 0) {
         Log::Write("Rigidbody2D on " + gameObject().Path() + ": refused mass " + std::to_string(mass));

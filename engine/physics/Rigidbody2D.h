@@ -44,6 +44,9 @@ public:
     /// Mass in kg. Until set (in code or as scene data) it follows from the colliders' density.
     float mass() const;
     void setMass(float mass);
+    /// Rotational inertia about the centre of mass in kg·m² (torque in N·m per radian/s²);
+    /// 0 before the body exists.
+    float inertia() const;
     /// Centre of mass in the body object's local coordinates. Until set it follows from the
     /// colliders' shapes.
     Vec2 centerOfMass() const;

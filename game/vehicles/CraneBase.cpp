@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SliderJoint2D.h"
 #include "game/level/ControlState.h"
 #include "game/level/LapTimeManagerScript.h"
@@ -23,8 +24,11 @@ void CraneBase::Awake() {
     CameraTarget = Grab;
     sliderArm3 = Arm3 ? Arm3->GetComponent<engine::SliderJoint2D>() : nullptr;
     if (!sliderArm3) engine::Log::Write("Crane: " + gameObject().Path() + " has no Arm3 with a SliderJoint2D");
-    if (HookGrab* hook = Grab ? Grab->GetComponent<HookGrab>() : nullptr)
-        hook->ReportContactTo(&GrabIsCollidingPreventDistanceMovement);
+    trolleyBody_ = Arm3 ? Arm3->GetComponent<engine::Rigidbody2D>() : nullptr;
+    hookBody_ = Grab ? Grab->GetComponent<engine::Rigidbody2D>() : nullptr;
+    hook_ = Grab ? Grab->GetComponent<HookGrab>() : nullptr;
+    if (hook_)
+        hook_->ReportContactTo(&GrabIsCollidingPreventDistanceMovement);
     else
         engine::Log::Write("Crane: " + gameObject().Path() + " has no Grab with a hook component");
 }
@@ -40,6 +44,8 @@ void CraneBase::Start() {
 }
 
 void CraneBase::FixedUpdate() {
+    // An idle crane's load settles too.
+    SettleSwing();
     const ControlState* controls = Controls();
     if (!InputEnabled || !controls) return DisableAllMovements();
     const bool wasUp = Up;
@@ -63,6 +69,11 @@ void CraneBase::MoveTrolley() {
     if (Left || Right) return;
     const float s = sliderArm3->motor().motorSpeed;
     sliderArm3->setMotorSpeed(std::abs(s) <= kCoastStopSpeed ? 0.0f : s * kCoastFactor);
+}
+
+void CraneBase::SettleSwing() {
+    engine::Rigidbody2D* const hanging[] = {hookBody_, hook_ ? hook_->HeldLoad() : nullptr};
+    SwingDamper::Step(trolleyBody_, hanging, kSwingDamping);
 }
 
 // The hoist traces go to the log when the up button is pressed or let go (with the wire

@@ -3,21 +3,26 @@
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/vehicles/BaseCarScript.h"
+#include "game/vehicles/SwingDamper.h"
 
 #include <optional>
 #include <span>
 #include <string>
 
 namespace engine {
+class Rigidbody2D;
 class SliderJoint2D;
-}
+}  // namespace engine
 
 namespace game {
 
+class HookGrab;
+
 /// The stationary crane in both facings: left and right run a trolley along the jib with a
 /// gentle acceleration and a coasting stop, the right-panel arrows hoist and lower the hook on
-/// its wire, and the hook (CraneWithHookGrab) catches and lets go of items. The camera
-/// follows the hook. The crane has no driven wheels.
+/// its wire, and the hook (CraneWithHookGrab) catches and lets go of items. The hook and its
+/// load settle after the trolley stops (SwingDamper). The camera follows the hook. The crane
+/// has no driven wheels.
 class CraneBase : public BaseCarScript {
 public:
     /// One row of the crane's level-start table; empty values keep the creation values.
@@ -35,6 +40,8 @@ public:
     /// Below this trolley speed a coasting trolley stops at once.
     static constexpr float kCoastStopSpeed = 1.0f;
     static constexpr float kCoastFactor = 0.9f;
+    /// How fast the hook and its load settle once the trolley stops.
+    static constexpr SwingDamper::Rates kSwingDamping{.Sideways = 2.0f, .Turning = 2.0f};
 
     /// The trolley; carries the slider joint along the jib.
     engine::GameObject* Arm3 = nullptr;
@@ -96,11 +103,15 @@ protected:
 
 private:
     void MoveTrolley();
+    void SettleSwing();
     void LogHoist(bool wasUp);
 
     int id_;
     std::span<const WireTuning> tuning_;
     std::string traceTag_;
+    HookGrab* hook_ = nullptr;
+    engine::Rigidbody2D* trolleyBody_ = nullptr;
+    engine::Rigidbody2D* hookBody_ = nullptr;
 };
 
 }  // namespace game

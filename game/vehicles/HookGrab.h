@@ -41,6 +41,8 @@ public:
     /// Vehicles whose winch stops lowering on contact hand their flag here: it is set when
     /// the hook starts touching anything and cleared when any contact ends.
     void ReportContactTo(bool* flag) { contactFlag_ = flag; }
+    /// The body of the item on the hook now; null when the hook holds nothing.
+    engine::Rigidbody2D* HeldLoad() const { return joint_ ? HeldBody() : nullptr; }
 
     void Awake() override;
     void Update() override;

@@ -1,7 +1,12 @@
 // The forklift, the bulldozer and the caterpillar, the tractor, the cranes and the drone: their
-// joint motors on both facings, the level tuning rows, the crane's trolley and winch, the
-// drone's thrust, its hook and its crash, and the propeller frames.
+// joint motors on both facings, the level tuning rows, the crane's trolley and winch, how the
+// shipped crane's load settles, the drone's thrust, its hook and its crash, and the propeller
+// frames.
+#include "PrefsSandbox.h"
 #include "VehicleTestRig.h"
+
+#include "app/Bootstrap.h"
+#include "engine/input/InputScript.h"
 
 #include "engine/core/Layers.h"
 #include "engine/physics/DistanceJoint2D.h"
@@ -26,6 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -466,6 +475,69 @@ TEST(CraneTest, CreationAndLevelValues) {
     EXPECT_FLOAT_EQ(flipped.HookMovementSpeed, 0.025f);
     EXPECT_EQ(right.WireDistance, 21);
 }
+
+// --- How the shipped crane's hook settles ---
+
+namespace {
+
+struct SwingCase {
+    std::string label;
+    std::string script;  // keys ending with the trolley run right at full speed
+};
+void PrintTo(const SwingCase& c, std::ostream* os) { *os << c.label; }
+
+const SwingCase kSwings[] = {
+    {"EmptyHook", "format 1\n30 key d down\n100 key d up\n"},
+    // Lowered onto the container, caught, hoisted clear of the ground, then run over the truck.
+    {"HookWithContainer",
+     "format 1\n60 key g down\n180 key g up\n200 key space down\n230 key space up\n240 key t down\n"
+     "330 key t up\n350 key d down\n425 key d up\n"},
+};
+
+class CraneSwingTest : public ::testing::TestWithParam<SwingCase> {};
+
+}  // namespace
+
+// A jerk of the trolley still sets the hook swinging, but a few seconds after the trolley stops
+// the hook hangs still under it, so a load can be set down without waiting out the swing.
+TEST_P(CraneSwingTest, TheSwingAfterATrolleyStopDiesWithinAFewSeconds) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr int kFramesPerSecond = 60;
+    leveltest::PrefsSandbox prefs;
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, {});
+    ASSERT_TRUE(engine.LoadSceneNow("RigCrane"));
+    engine::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(GetParam().script, error)) << error;
+    const engine::Scene& scene = engine.ActiveScene();
+    const auto* trolley = scene.FindPath("Crane/Arm3")->GetComponent<engine::Rigidbody2D>();
+    const auto* hook = scene.FindPath("Crane/Grab")->GetComponent<engine::Rigidbody2D>();
+    const int lastKey = static_cast<int>(script.Events().back().frame);
+
+    std::optional<int> stopped;  // the frame the trolley came to rest after the run
+    float swingAfterStop = 0.0f, settledOffset = 0.0f, settledSpeed = 0.0f;
+    for (int frame = 0; frame < lastKey + 12 * kFramesPerSecond; ++frame) {
+        script.Feed(frame, engine.GetInput());
+        engine.Frame(kFrame);
+        if (frame <= lastKey) continue;
+        if (!stopped && std::abs(trolley->velocity().x) < 0.01f) stopped = frame;
+        if (!stopped) continue;
+        const int since = frame - *stopped;
+        const float offset = std::abs(hook->position().x - trolley->position().x);
+        if (since < 2 * kFramesPerSecond) swingAfterStop = std::max(swingAfterStop, offset);
+        if (since >= 4 * kFramesPerSecond && since < 5 * kFramesPerSecond) {
+            settledOffset = std::max(settledOffset, offset);
+            settledSpeed = std::max(settledSpeed, std::abs(hook->velocity().x));
+        }
+    }
+    ASSERT_TRUE(stopped) << "the trolley never came to rest";
+    EXPECT_GT(swingAfterStop, 0.3f) << "the stop should still set the hook swinging visibly";
+    EXPECT_LT(settledOffset, 0.15f) << "4 to 5 s after the stop the hook still swings this far";
+    EXPECT_LT(settledSpeed, 0.1f) << "4 to 5 s after the stop the hook still moves sideways this fast";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CraneSwingTest, ::testing::ValuesIn(kSwings), testsupport::NameByLabel());
 
 // --- Drone ---
 

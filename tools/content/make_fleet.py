@@ -10,7 +10,7 @@ two work towards -x in their right-hand form, and their pictures are drawn that 
 """
 import math
 
-from scenekit import component, field_overrides, game_object
+from scenekit import component, game_object
 from scenekit.levels import LEDGE, Block, level
 
 # --- Pictures ------------------------------------------------------------------------------
@@ -338,9 +338,10 @@ def crane(m, script):
         component("SliderJoint2D", autoConfigureConnectedAnchor=True, angle=180, useMotor=True, maxMotorForce=20000, useLimits=True,
                   lowerTranslation=-7.5 if m > 0 else -4.5, upperTranslation=4.5 if m > 0 else 7.5),
         sprite("CraneTrolley", 3, flip)], children=[marker("WireStart", (0, -0.15))], position=x(m, trolley_x, 11.55))
-    # The hook's drag calms the swing of a load, so it can be set down soon after the trolley stops.
+    # Light drag only: the crane settles the hook's swing against the trolley itself, and a heavy
+    # drag would leave an empty hook trailing far behind a running trolley.
     hook = game_object("Grab", [
-        component("Rigidbody2D", drag=3.0, angularDrag=2.0),
+        component("Rigidbody2D", drag=0.5, angularDrag=2.0),
         # A round tip touches a load at one point, right under the wire, so it hangs level.
         component("CircleCollider2D", radius=0.16, offset=[0, -1.1], density=200, friction=0.8),
         component("BoxCollider2D", size=[0.5, 0.6], offset=[0, -0.3], density=30),
@@ -440,10 +441,8 @@ def make_rigs(content):
         [("Stone", "Stone", (-2.2, 0.33))], ("TruckFlipped", "TruckF", (-9.5, 0.98)),
         twin=("TractorFlipped", "TractorF", (28, 0)))
     # The crane hoists a container off the ground onto the long truck's bed.
-    # The long truck's load area is lower than a container, so this one's reaches higher.
-    tall_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 1.6], offset=[0, 0.3])
     rig(content, "RigCrane", WALLED, [("Crane", "Crane", (-4, 0))],
-        [("Container", "Container", (2.0, 0.66))], ("LongTruck", "LongTruck", (9, 0.98), tall_area),
+        [("Container", "Container", (2.0, 0.66))], ("LongTruck", "LongTruck", (9, 0.98)),
         twin=("CraneFlipped", "CraneF", (34, 0)))
     # The drone picks a small crate off a ledge and sets it down on the truck.
     rig(content, "RigDrone", WALLED, [("Drone", "Drone", (-8, 5))],

@@ -21,10 +21,8 @@ ITEM_Y = {"Crate": 0.45, "Stone": 0.33, "Barrel": 0.45, "CrateTNT": 0.45}
 RIGS = [("ExcavatorWithGrab", 1, 8), ("ExcavatorWithHook", 4, 9), ("ExcavatorWithTelescope", 2, 2),
         ("ExcavatorWithWreckingBall", 1, 10)]
 
-# The rigs whose replays the suite plays. On the wall rig one charge cracks a block, but the
-# loose blocks it shoves ride ahead of the excavator, so a replay that brings all three down
-# is not made yet.
-REPLAYED = ["ExcavatorWithGrab", "ExcavatorWithHook", "ExcavatorWithTelescope"]
+# The rigs whose replays the suite plays.
+REPLAYED = ["ExcavatorWithGrab", "ExcavatorWithHook", "ExcavatorWithTelescope", "ExcavatorWithWreckingBall"]
 
 # Where each family's items wait and how far its truck stands, from the right-facing
 # excavator's root; the flipped twin and its own flipped truck mirror them on the right.
@@ -66,6 +64,7 @@ def loading_rig(content, family, world, number):
 
 # The wall stands on the flat, a run-up away from the excavator: backing off lets the ball
 # swing out ahead, and charging the wall as it swings back strikes hard enough to crack a block.
+# The heavy blocks keep the wall standing where it was, so every charge can meet it.
 WALL_X = 2.0
 
 

@@ -4,7 +4,8 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge, walled
-from scenekit.scenery import Backdrop
+from scenekit.props import BridgeBuild, BridgePart
+from scenekit.scenery import Backdrop, Gantry
 
 ROAD = [(-40, 0), (30, 0), (36, 1.2), (42, 1.2), (48, 0), (125, 0)]
 FLAT = walled(ROAD)
@@ -63,6 +64,34 @@ def generate(content):
                  ("Crate1Light", "Crate2", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 1.37))],
           goal=((145, 2.5), (6, 4), "LongTruck"),
           props=[dock(2.0, -30, ledge4[1]), stop_ledge(ledge4, 2.0)])
+    # 1-6: a crane on each side of a broken road lays one bridge part each into the recess
+    # over the two pits; then the truck drives across to the flag. Each part lies on a shelf
+    # right under its crane's hook, and each slot lies under the far end of that crane's
+    # trolley run, so running the trolley to its stop brings the part over its slot. The slots
+    # are 0.4 deep, as thick as a part: a laid part rests on a ledge and the pier between the
+    # pits, its top flush with the road.
+    slot1 = 0.0                      # centre of the left slot; the right one is a part further on
+    slot2 = slot1 + 3.05
+    deep, pit = 0.4, 3.4
+    recess = (slot1 - 1.525, slot2 + 1.525)
+    pier = (slot1 + 1.125, slot1 + 1.925)
+    crane_x, crane_f_x = slot1 - 13.5, slot2 + 13.5  # trolley runs end 13.5 beyond the towers
+    shelf_top = 4.0
+    bridge_road = walled([(-30, 0), (recess[0], 0), (recess[0], -deep), (recess[0] + 0.625, -deep),
+                          (recess[0] + 0.625, -pit), (pier[0], -pit), (pier[0], -deep), (pier[1], -deep),
+                          (pier[1], -pit), (recess[1] - 0.625, -pit), (recess[1] - 0.625, -deep),
+                          (recess[1], -deep), (recess[1], 0), (30, 0)])
+    site(content, 6, terrain=bridge_road,
+         vehicles=[("Crane", "Crane", (crane_x, 0)), ("CraneFlipped", "CraneF", (crane_f_x, 0)),
+                   ("Truck", "Truck", (-6.5, 0.98))],
+         items=[],
+         goal=((9.5, 2.5), (6, 4), "Truck"),
+         props=[Gantry("Gantry1", (crane_x + 4.2, 0), 3.6, shelf_top), Gantry("Gantry2", (crane_f_x - 7.8, 0), 3.6, shelf_top),
+                Block("Shelf1", (crane_x + 6, shelf_top - 0.15), (3.4, 0.3), DOCK),
+                Block("Shelf2", (crane_f_x - 6, shelf_top - 0.15), (3.4, 0.3), DOCK),
+                BridgeBuild(outline1=(slot1, -deep / 2), outline2=(slot2, -deep / 2)),
+                BridgePart("BridgeDeckA", "BridgePart1", (crane_x + 6, shelf_top + 0.2)),
+                BridgePart("BridgeDeckB", "BridgePart2", (crane_f_x - 6, shelf_top + 0.2))])
     # 1-7: the forklift slips its lowered forks under the pallet, lifts it over the truck's
     # tailgate and sets it down on the bed; the flipped truck that brought the forklift stands
     # parked behind it.

@@ -89,7 +89,8 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
     """Writes scene `world-number`, or `name` (a test rig that plays by a level's rules).
 
     vehicles and items: (prefab, name, position[, overrides]); the first vehicle (or `first`) starts under
-    the player's control. goal: (centre, size, name of the vehicle that must reach it).
+    the player's control. goal: (centre, size, name of the vehicle that must reach it), or for the
+    outline rules only the name of the vehicle the rule watches.
     props: Blocks, Pushers and anything else with build(content, level_tag).
     """
     tag = name or f"{world}_{number}"
@@ -107,11 +108,15 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
     ]
     objects += [prop.build(content, tag) for prop in props]
     objects += [prefab_instance(*entry) for entry in vehicles + items]
-    centre, size, goal_vehicle = goal
-    objects.append(game_object("Goal", [component("BoxCollider2D", size=list(size), isTrigger=True),
-                                        component("GoalScript", scriptForGoalTriggerGO=goal_vehicle),
-                                        component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
-                               position=centre))
+    if isinstance(goal, str):
+        # An outline rule checks every frame: no goal area, only the vehicle the rule watches.
+        objects.append(game_object("Goal", [component("GoalScript", scriptForGoalTriggerGO=goal)]))
+    else:
+        centre, size, goal_vehicle = goal
+        objects.append(game_object("Goal", [component("BoxCollider2D", size=list(size), isTrigger=True),
+                                            component("GoalScript", scriptForGoalTriggerGO=goal_vehicle),
+                                            component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
+                                   position=centre))
     content.scene(name or f"{world}-{number}", objects)
 
 
