@@ -81,3 +81,18 @@ def generate(content):
          goal=((10.0, 2.5), (4, 4), "LongTruck"),
          props=[Outline("ContainerBlue", "ContainerBlue", (0, bed_top + 0.65), script="ContainerBlue1OutlineScript"),
                 Outline("ContainerRed", "ContainerRed", (0, bed_top + 1.95), script="ContainerRed1OutlineScript")])
+    # 6-12: the two cranes face each other with the ends of their jibs a crate's breadth apart
+    # over the truck's bed: each hoists its crate off the top of a stack of pallets and sets it
+    # down beside the other's; then the truck drives up to the flipped crane's stack, where
+    # the flag is. The caterpillar that stacked the pallets stands parked behind the truck.
+    # The jibs' ends, not a player's timing, decide where the crates come down.
+    gap = 0.55  # from the bed's middle to each jib's end
+    stack_top = 1.0
+    site(content, 12, terrain=FLAT,
+         vehicles=[("Crane", "Crane", (-gap - jib_reach, 0)), ("CraneFlipped", "CraneF", (gap + jib_reach, 0)),
+                   ("Truck", "Truck", (0.8, CAR_Y)), ("Caterpillar", "Caterpillar", (-19.0, 0))],
+         items=[("Crate1Light", "CrateLeft", (-gap - jib_reach + 6.0, stack_top + 0.45)),
+                ("Crate3Dark", "CrateRight", (gap + jib_reach - 6.0, stack_top + 0.45))],
+         goal=((6.0, 2.5), (3, 4), "Truck"),
+         props=[Block("StackLeft", (-gap - jib_reach + 6.0, stack_top / 2), (1.4, stack_top), DOCK),
+                Block("StackRight", (gap + jib_reach - 6.0, stack_top / 2), (1.4, stack_top), DOCK)])
