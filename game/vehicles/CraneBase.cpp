@@ -45,7 +45,8 @@ void CraneBase::Start() {
 }
 
 void CraneBase::FixedUpdate() {
-    // An idle crane's load settles too.
+    // Before the input test: an idle crane's load settles too, and a release followed at once by
+    // a switch to another vehicle still takes the slack in.
     SettleSwing();
     TakeUpSlackOnRelease();
     const ControlState* controls = Controls();
