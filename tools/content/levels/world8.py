@@ -1,6 +1,6 @@
 """World 8's level scenes (scenes/8-L.json) and their terrain and scenery pictures."""
 from scenekit.levels import level, walled
-from scenekit.props import ButtonBridge, FloorButton
+from scenekit.props import ButtonBridge, FloorButton, SinkingBarrier
 from scenekit.scenery import Backdrop, HintArrow
 
 
@@ -28,4 +28,33 @@ def generate(content):
          goal=((85, 2.5), (6, 4), "Truck"),
          props=[FloorButton("FloorButton", (button[0], -0.15)), HintArrow("ArrowButton", (button[0], 0.0), "down"),
                 ButtonBridge("PitBridge", ((pit[0] + pit[1]) / 2, -2.2), "FloorButton")])
+    jump_level(content)
+    jump_and_barrier_level(content)
 
+
+
+def jump_level(content):
+    # 8-3: a kicker before a gap; held from where it starts the truck drops into the gap, so
+    # it backs up to the wall behind it for a run-up first.
+    kicker, gap, height = 0.0, 3.0, 0.8
+    site(content, 3,
+         terrain=walled([(-30, 0), (kicker, 0), (kicker + 4.0, height)] + recess(kicker + 4.0, kicker + 4.0 + gap, 3.0)[1:3]
+                        + [(kicker + 4.0 + gap, 0), (80, 0)]),
+         vehicles=[("Truck", "Truck", (kicker - 6.0, 0.98))], items=[],
+         goal=((70, 2.5), (6, 4), "Truck"))
+
+
+def jump_and_barrier_level(content):
+    # 8-9: a wider gap than 8-3's, so the run-up must be longer; past it a barrier blocks the
+    # road until the truck rolls over the floor button in front of it.
+    kicker, gap, height = 0.0, 3.2, 0.8
+    landing = kicker + 4.0 + gap
+    button = (landing + 12.0, 2.5, 0.55)
+    site(content, 9,
+         terrain=walled([(-34, 0), (kicker, 0), (kicker + 4.0, height), (kicker + 4.0, -3.0), (landing, -3.0)]
+                        + [(landing, 0)] + recess(button[0] - button[1] / 2, button[0] + button[1] / 2, button[2])
+                        + [(90, 0)]),
+         vehicles=[("Truck", "Truck", (kicker - 6.0, 0.98))], items=[],
+         goal=((80, 2.5), (6, 4), "Truck"),
+         props=[FloorButton("FloorButton", (button[0], -0.15)), HintArrow("ArrowButton", (button[0], 0.0), "down"),
+                SinkingBarrier("Barrier", (button[0] + 10.0, 0.0), "FloorButton")])
