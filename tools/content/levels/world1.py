@@ -3,8 +3,9 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit import component, game_object, prefab_instance
-from scenekit.levels import DOCK, LEDGE, Block, HeightBar, Pusher, dock, level, stop_ledge, walled
+from scenekit import component, field_overrides, game_object, prefab_instance
+from scenekit.levels import DOCK, LEDGE, STONE, Block, HeightBar, Pusher, dock, level, stop_ledge, walled
+from scenekit.outlines import Outline
 from scenekit.props import BridgeBuild, BridgePart
 from scenekit.scenery import Backdrop, Gantry
 
@@ -75,6 +76,25 @@ def generate(content):
                  ("Crate1Light", "Crate2", (ledge4[0] + 0.5, 2.0 + ledge4[2] + 1.37))],
           goal=((145, 2.5), (6, 4), "LongTruck"),
           props=[dock(2.0, -30, ledge4[1]), stop_ledge(ledge4, 2.0)])
+    # 1-5: the crane stacks the two containers in the yard's place at the end of its trolley
+    # run: the blue one, right under its hook at the start, at the bottom, then the red one,
+    # which waits at the other end of the run (brought in from the crane's usual end stop, so
+    # it stands clear of the tower and of the blue one), on top. Every pick and every drop
+    # happens at a stop of the trolley, so the hook catches each container at its middle and
+    # sets it down square.
+    crane5 = -10.0
+    trolley_start, near_stop, far_stop = crane5 + 6.0, crane5 + 2.8, crane5 + 13.5
+    container_h = 1.3
+    site(content, 5, terrain=walled([(-30, 0), (30, 0)]),
+         vehicles=[("Crane", "Crane", (crane5, 0),
+                    field_overrides("SliderJoint2D", "Arm3", upperTranslation=trolley_start - near_stop))],
+         items=[("ContainerBlue", "ContainerBlue", (trolley_start, container_h / 2)),
+                ("ContainerRed", "ContainerRed", (near_stop, container_h / 2))],
+         goal="Crane",
+         props=[Outline("ContainerBlue", "ContainerBlue", (far_stop, container_h / 2),
+                        script="ContainerBlue1OutlineScript", colour="#2f7fd8ff"),
+                Outline("ContainerRed", "ContainerRed", (far_stop, container_h * 1.5),
+                        script="ContainerRed1OutlineScript", colour="#d84a2fff")])
     # 1-6: a crane on each side of a broken road lays one bridge part each into the recess
     # over the two pits; then the truck drives across to the flag. Each part lies on a shelf
     # right under its crane's hook, and each slot lies under the far end of that crane's
@@ -160,6 +180,22 @@ def generate(content):
                 HeightBar("HeightBar", -12.775, -10.425, 2.45),
                 HeightBar("Lintel", face - 1.6, face + 1.3, 3.7),
                 *[Placed(b) for b in blocks], Placed(wall)])
+    # 1-11: the flipped crane stacks the wooden crate and the explosive crate in their place
+    # at the far stop of its trolley, beyond a wall that both must be hoisted over. As in 1-5
+    # the crate waits under the hook and the explosive one at the near stop (brought in clear of
+    # the tower), so every pick and drop happens at a stop.
+    crane11 = 12.0
+    trolley11, near11, far11 = crane11 - 6.0, crane11 - 2.5, crane11 - 13.5
+    crate_h = 0.9
+    site(content, 11, terrain=walled([(-30, 0), (30, 0)]),
+         vehicles=[("CraneFlipped", "CraneF", (crane11, 0),
+                    field_overrides("SliderJoint2D", "Arm3", lowerTranslation=trolley11 - near11))],
+         items=[("Crate1Light", "Crate", (trolley11, crate_h / 2)), ("CrateTNT", "CrateTNT", (near11, crate_h / 2))],
+         goal="CraneF",
+         props=[Block("Wall", ((trolley11 + far11) / 2, 1.2), (0.8, 2.4), STONE),
+                Outline("Crate", "Crate1Light", (far11, crate_h / 2)),
+                Outline("CrateTNT", "CrateTNT", (far11, crate_h * 1.5), script="CrateTNTOutlineScript",
+                        colour="#e53935ff")])
     # 1-12: drive the truck over the hills to the flag; a wall behind it keeps it on the map.
     site(content, 12, terrain=walled([(-40, 0), (8, 0), (14, 1.5), (20, 1.5), (26, 0), (34, 0), (40, -2), (48, -2), (55, 1),
                           (62, 1), (70, 3), (78, 3), (86, 0), (100, 0), (108, 2), (114, 0), (150, 0)]),

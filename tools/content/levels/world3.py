@@ -14,6 +14,8 @@ CRATE2_BAY = (1.6, 0.5)
 # A bay for a container (3.0 x 1.3), shallow: a container let down near it slides in.
 CONTAINER = (3.0, 1.3)
 CONTAINER_BAY = (3.4, 0.4)
+# A bay for a 0.9 crate.
+CRATE_BAY = (1.2, 0.3)
 
 
 def bay(x, size):
@@ -40,14 +42,14 @@ def generate(content):
     # 3-2: a bay on each side of a divider: the truck pushes one crate along the road into
     # its bay, the van backs the other into the bay on its side. A crate pushed over its bay
     # drops in against the divider, which stops the vehicle too; sunk in its bay, a crate
-    # cannot be pushed on through it.
+    # cannot be pushed on through it. An arrow by the truck points the way to its crate.
     divider = 3.0
     left_bay, right_bay = -(divider + CRATE2_BAY[0]) / 2, (divider + CRATE2_BAY[0]) / 2
     site(content, 2, terrain=walled(ROAD[:-1] + bay(left_bay, CRATE2_BAY) + bay(right_bay, CRATE2_BAY) + [(62, 0)]),
          vehicles=[("Truck", "Truck", (-56, 0.98)), ("Van", "Van", (47, 0.95))],
          items=[("Crate2Light", "CrateLeft", (-21.5, 0.5)), ("Crate2Light", "CrateRight", (40.5, 0.5))],
          goal="Truck",
-         props=[Block("Divider", (0, 0.5), (divider, 1.0), LEDGE),
+         props=[Block("Divider", (0, 0.5), (divider, 1.0), LEDGE), HintArrow("ToTheCrate", (-50, 2.3), "right"),
                 Outline("CrateLeft", "Crate2Light", (left_bay, CRATE2[1] / 2 - CRATE2_BAY[1])),
                 Outline("CrateRight", "Crate2Light", (right_bay, CRATE2[1] / 2 - CRATE2_BAY[1]))])
     # 3-3: the flipped bulldozer on the dock pushes the crate and the barrel stacked on the stop
@@ -62,6 +64,22 @@ def generate(content):
                 ("BarrelRed", "Barrel", (ledge3[1] - 0.5, 2.0 + ledge3[2] + 1.37))],
          goal=((-110, 2.5), (6, 4), "TruckF"),
          props=[dock(2.0, ledge3[0], 30), stop_ledge(ledge3, 2.0)])
+    # 3-5: each crane lifts the container off the long truck under its hook and runs its trolley
+    # to the stop over its bay, as in 3-10 but with the loads on trucks; the level is done once
+    # both lie in their bays and nothing is left on the long truck.
+    bay51, bay52 = 0.0, CONTAINER_BAY[0] + 0.6
+    crane5_x, crane5_f_x = bay51 - 13.5, bay52 + 13.5
+    hook5, hook5_f = crane5_x + 6, crane5_f_x - 6  # where each hook hangs at the start
+    on_bed = 0.96 + CONTAINER[1] / 2  # a long truck's bed top, plus half a container
+    site(content, 5, terrain=walled(ROAD[:-1] + bay(bay51, CONTAINER_BAY) + bay(bay52, CONTAINER_BAY) + ROAD[-1:]),
+         vehicles=[("Crane", "Crane", (crane5_x, 0)), ("CraneFlipped", "CraneF", (crane5_f_x, 0)),
+                   ("LongTruck", "LongTruck", (hook5 + 0.8, 0.98)), ("LongTruckFlipped", "LongTruckF", (hook5_f - 0.8, 0.98))],
+         items=[("ContainerBlue", "ContainerBlue", (hook5, on_bed)), ("ContainerRed", "ContainerRed", (hook5_f, on_bed))],
+         goal="LongTruck",
+         props=[Outline("ContainerBlue", "ContainerBlue", (bay51, CONTAINER[1] / 2 - CONTAINER_BAY[1]),
+                        script="ContainerBlue1OutlineScript"),
+                Outline("ContainerRed", "ContainerRed", (bay52, CONTAINER[1] / 2 - CONTAINER_BAY[1]),
+                        script="ContainerRed1OutlineScript")])
     # 3-6: the van backs into the crates stacked on the stop ledge at the dock's edge and tips
     # them onto the flipped truck's bed; the ledge is taller than the van's wheels, so it cannot
     # follow them. The road to the flag climbs over two hills, so the truck carries its load
@@ -103,3 +121,22 @@ def generate(content):
                 Block("Shelf2", (crane_f_x - 6, shelf_top - 0.15), (3.4, 0.3), DOCK),
                 Outline("ContainerBlue", "ContainerBlue", (bay1, in_bay)),
                 Outline("ContainerRed", "ContainerRed", (bay2, in_bay))])
+    # 3-11: the crane runs its trolley back to the stop by its tower, takes the explosive crate
+    # off the plinth there and carries it to its bay at the far end of the run; the flipped crane
+    # takes the crate on the shelf under its hook to the bay beside it. The explosive crate must
+    # be let down gently: dropped from high up it blows up.
+    bay111, bay112 = 0.0, CRATE_BAY[0] + 0.8
+    crane11_x, crane11_f_x = bay111 - 13.5, bay112 + 13.5
+    plinth = (crane11_x + 1.25, crane11_x + 2.35, 1.0)  # left, right, height, under the trolley's near stop
+    shelf11 = 4.0
+    in_crate_bay = 0.45 - CRATE_BAY[1]
+    site(content, 11, terrain=walled(ROAD[:-1] + bay(bay111, CRATE_BAY) + bay(bay112, CRATE_BAY) + ROAD[-1:]),
+         vehicles=[("Crane", "Crane", (crane11_x, 0)), ("CraneFlipped", "CraneF", (crane11_f_x, 0))],
+         items=[("CrateTNT", "CrateTNT", (crane11_x + 1.5, plinth[2] + 0.45)),
+                ("Crate1Light", "Crate", (crane11_f_x - 6, shelf11 + 0.45))],
+         goal="Crane",
+         props=[Block("Plinth", ((plinth[0] + plinth[1]) / 2, plinth[2] / 2), (plinth[1] - plinth[0], plinth[2]), LEDGE),
+                Gantry("Gantry", (crane11_f_x - 7.8, 0), 3.6, shelf11),
+                Block("Shelf", (crane11_f_x - 6, shelf11 - 0.15), (3.4, 0.3), DOCK),
+                Outline("CrateTNT", "CrateTNT", (bay111, in_crate_bay), script="CrateTNTOutlineScript"),
+                Outline("Crate", "Crate1Light", (bay112, in_crate_bay))])

@@ -4,7 +4,7 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit import prefab_instance
-from scenekit.levels import LEDGE, Block, Kept, level, walled
+from scenekit.levels import LEDGE, Block, Kept, dock, level, walled
 from scenekit.loading_dock import ROAD_RISE, LoadingDock
 from scenekit.scenery import Backdrop
 
@@ -15,6 +15,7 @@ CRATE = (0.9, 0.9)  # Crate1Light and CrateTNT
 SMALL_CRATE = (0.6, 0.6)
 DECK_LENGTH, DECK_THICKNESS = 4.0, 0.4  # the sliding deck prefab's
 LIP = 2.0  # the steel plates reaching out over the pit from each bank
+TIPPER_AT = 7.6  # the tipper's middle from the excavator's: its open tail just clear of the bank
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -26,6 +27,8 @@ def generate(content):
     level_4_1(content)
     level_4_4(content)
     level_4_7(content)
+    level_4_8(content)
+    level_4_10(content)
     level_4_11(content)
     level_4_12(content)
 
@@ -65,6 +68,33 @@ def level_4_7(content):
                    ("CaterpillarFlipped", "CaterpillarF", (24.0, 0))],
          items=[("PalletSpecial", "Pallet", (4.5, 0.13)), ("CrateSmall", "Crate", (4.5, 0.56))],
          goal=((-66.0, 2.5), (6, 4), "TruckF"))
+
+
+def level_4_8(content):
+    # 4-8: the grab excavator stands on a bank above the tipper's open tail: it squeezes the
+    # stone in its jaw, lifts it and swings the stick out, and the stone slips from the jaw into
+    # the bed below; the tipper then takes it over a hill to the flag.
+    grab, bank = -18.0, 1.5
+    site(content, 8, terrain=walled([(-40, 0), (4, 0), (12, 2.0), (16, 2.0), (24, 0), (64, 0)]),
+         vehicles=[("ExcavatorWithGrab", "ExcavatorWithGrab", (grab, bank + 0.98)),
+                   ("BigTruck", "BigTruck", (grab + TIPPER_AT, 1.12))],
+         items=[("Stone", "Stone", (grab + 3.33, bank + 0.33))],
+         goal=((54.0, 2.5), (6, 4), "BigTruck"),
+         props=[dock(bank, -40, grab + 4.6, "Bank")])
+
+
+def level_4_10(content):
+    # 4-10: as in 4-7 the flipped forklift lifts the pallet, now with two small crates on it, onto
+    # the flipped truck, which takes the load over two hills to the flag. The caterpillar and the
+    # flipped grab excavator stand parked behind the forklift.
+    site(content, 10, terrain=walled([(-104, 0), (-80, 0), (-72, 2.2), (-69, 2.2), (-61, 0), (-48, 0), (-40, 2.4),
+                                      (-37, 2.4), (-29, 0), (50, 0)]),
+         vehicles=[("ForkliftFlipped", "ForkliftF", (10.0, 0)), ("TruckFlipped", "TruckF", (-6.0, 0.98)),
+                   ("Caterpillar", "Caterpillar", (24.0, 0)),
+                   ("ExcavatorWithGrabFlipped", "ExcavatorWithGrabF", (36.0, 0.98))],
+         items=[("PalletSpecial", "Pallet", (4.5, 0.13)), ("CrateSmall", "Crate1", (4.2, 0.56)),
+                ("CrateSmall", "Crate2", (4.81, 0.56))],
+         goal=((-94.0, 2.5), (6, 4), "TruckF"))
 
 
 def level_4_11(content):

@@ -4,6 +4,7 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit.levels import DOCK, LEDGE, Block, Pusher, dock, level, stop_ledge, walled
+from scenekit.outlines import Outline
 from scenekit.scene import field_overrides
 from scenekit.scenery import Backdrop, Gantry
 
@@ -64,3 +65,34 @@ def generate(content):
                    ("BigTruckFlipped", "BigTruckF", (crane_x - 14.3, BIG_TRUCK_Y), CONTAINER_AREA)],
          items=[("ContainerBlue", "Container", (crane_x - 6.0, 0.65))],
          goal=((-110, 2.5), (6, 4), "BigTruckF"))
+    # 6-5: the two cranes face each other with the ends of their jibs over the long truck's bed:
+    # the crane sets the blue container on the bed and the flipped crane stacks the red one on
+    # top, each into its outline; then the truck drives the stack to the flag short of the
+    # flipped crane's tower. The jibs' ends, not a player's timing, decide where the containers
+    # come down. The truck's load area reaches as high as the stack.
+    jib_reach = 13.5  # from a crane's tower to the end of its jib
+    stack_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 2.8], offset=[0, 0.85])
+    bed_top = CAR_Y - 0.02
+    site(content, 5, terrain=FLAT,
+         vehicles=[("Crane", "Crane", (-jib_reach, 0)), ("CraneFlipped", "CraneF", (jib_reach, 0)),
+                   ("LongTruck", "LongTruck", (0.8, CAR_Y), stack_area)],
+         items=[("ContainerBlue", "ContainerBlue", (-jib_reach + 6.0, 0.65)),
+                ("ContainerRed", "ContainerRed", (jib_reach - 6.0, 0.65))],
+         goal=((10.0, 2.5), (4, 4), "LongTruck"),
+         props=[Outline("ContainerBlue", "ContainerBlue", (0, bed_top + 0.65), script="ContainerBlue1OutlineScript"),
+                Outline("ContainerRed", "ContainerRed", (0, bed_top + 1.95), script="ContainerRed1OutlineScript")])
+    # 6-12: the two cranes face each other with the ends of their jibs a crate's breadth apart
+    # over the truck's bed: each hoists its crate off the top of a stack of pallets and sets it
+    # down beside the other's; then the truck drives up to the flipped crane's stack, where
+    # the flag is. The caterpillar that stacked the pallets stands parked behind the truck.
+    # The jibs' ends, not a player's timing, decide where the crates come down.
+    gap = 0.55  # from the bed's middle to each jib's end
+    stack_top = 1.0
+    site(content, 12, terrain=FLAT,
+         vehicles=[("Crane", "Crane", (-gap - jib_reach, 0)), ("CraneFlipped", "CraneF", (gap + jib_reach, 0)),
+                   ("Truck", "Truck", (0.8, CAR_Y)), ("Caterpillar", "Caterpillar", (-19.0, 0))],
+         items=[("Crate1Light", "CrateLeft", (-gap - jib_reach + 6.0, stack_top + 0.45)),
+                ("Crate3Dark", "CrateRight", (gap + jib_reach - 6.0, stack_top + 0.45))],
+         goal=((6.0, 2.5), (3, 4), "Truck"),
+         props=[Block("StackLeft", (-gap - jib_reach + 6.0, stack_top / 2), (1.4, stack_top), DOCK),
+                Block("StackRight", (gap + jib_reach - 6.0, stack_top / 2), (1.4, stack_top), DOCK)])
