@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     boot.display = app::Display::Window;
     boot.width = windowOptions.width;
     boot.height = windowOptions.height;
+    boot.frameTime = engine::GameLoop::kFrameTime;
+    boot.storeRuns = true;
     app::Bootstrap::Configure(engine, boot);
     // The game is the one program that opens store and web pages outside the process.
     game::AddressOpener::SetOpener(game::AddressOpener::SystemOpener());

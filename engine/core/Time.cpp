@@ -34,6 +34,21 @@ int Time::BeginFrame(float unscaledDt) {
     return steps;
 }
 
+bool Time::State::operator==(const State& other) const {
+    return time == other.time && fixedTime == other.fixedTime && accumulator == other.accumulator &&
+           frameCount == other.frameCount && timeScale == other.timeScale;
+}
+
+Time::State Time::Snapshot() const { return {time_, fixedTime_, accumulator_, frameCount_, timeScale_}; }
+
+void Time::Restore(const State& state) {
+    time_ = state.time;
+    fixedTime_ = state.fixedTime;
+    accumulator_ = state.accumulator;
+    frameCount_ = state.frameCount;
+    SetTimeScale(state.timeScale);
+}
+
 void Time::BeginFixedStep() {
     fixedTime_ += kFixedDeltaTime;
     inFixedStep_ = true;

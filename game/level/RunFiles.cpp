@@ -1,0 +1,75 @@
+#include "game/level/RunFiles.h"
+
+#include "engine/input/InputScript.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace game {
+
+namespace {
+
+std::string Prefix(int world, int level) { return "best-" + std::to_string(world) + "-" + std::to_string(level) + "-"; }
+
+// FNV-1a: a name, not a seal; the verifier is what tells a run from a forgery.
+std::string Digest(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (const unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+}  // namespace
+
+std::string RunFiles::Folder() {
+    const std::filesystem::path prefs(engine::PlayerPrefs::Store().Path());
+    return (prefs.has_parent_path() ? prefs.parent_path() / "runs" : std::filesystem::path("runs")).string();
+}
+
+std::string RunFiles::AttemptPath() { return Folder() + "/attempt.txt"; }
+
+std::string RunFiles::LastAttemptPath(const std::string& scene) { return Folder() + "/last-" + scene + ".txt"; }
+
+std::string RunFiles::BestRunName(int world, int level, const std::string& text) {
+    return Prefix(world, level) + Digest(text) + ".txt";
+}
+
+bool RunFiles::IsBestRunName(int world, int level, const std::string& name) {
+    const std::string prefix = Prefix(world, level);
+    if (name.size() != prefix.size() + 16 + 4 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    if (name.compare(name.size() - 4, 4, ".txt") != 0) return false;
+    for (size_t i = prefix.size(); i < prefix.size() + 16; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+std::optional<engine::InputScript> RunFiles::Read(const std::string& path, std::string& why) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        why = "cannot read " + path + ": " + ec.message();
+        return std::nullopt;
+    }
+    if (size > kMaxRunBytes) {
+        why = path + " is " + std::to_string(size) + " bytes, too big to be a run";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::InputScript script;
+    std::string error;
+    if (!in || !script.Parse(text.str(), error)) {
+        why = path + " is not a run (" + (error.empty() ? "unreadable" : error) + ")";
+        return std::nullopt;
+    }
+    return script;
+}
+
+}  // namespace game

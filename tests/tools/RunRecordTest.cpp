@@ -1,0 +1,355 @@
+// Runs recorded as the game records them: a level reached through a menu, after the clock has
+// run for a while, on a screen of its own, is stored as a best run that a fresh headless replay
+// repeats to the same goal frame, level time and physics state hash; a run or record altered
+// in any part fails verification; a best time and its best run reach the disk together or not
+// at all; a broken run file is refused with its reason.
+#include "app/Bootstrap.h"
+#include "app/LevelRunner.h"
+#include "app/RunVerifier.h"
+#include "engine/core/Engine.h"
+#include "engine/io/ContentPaths.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/framework/GamePrefs.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/RunFiles.h"
+#include "game/level/RunRecorder.h"
+#include "tests/support/CaseNames.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::InputScript;
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int64_t kMaxLevelFrames = 2 * 60 * 60;
+
+// A folder of the test's own holding the stored preferences (and so the runs beside them).
+class PlayerFolder {
+public:
+    PlayerFolder() {
+        std::string pattern = (fs::temp_directory_path() / "sitecrew-runs-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        ::setenv("SITECREW_PREFS", (folder_ / "prefs.json").c_str(), 1);
+        engine::PlayerPrefs::Shutdown();
+    }
+    ~PlayerFolder() {
+        engine::PlayerPrefs::Shutdown();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        ::unsetenv("SITECREW_PREFS");
+    }
+    PlayerFolder(const PlayerFolder&) = delete;
+    PlayerFolder& operator=(const PlayerFolder&) = delete;
+    const fs::path& Path() const { return folder_; }
+
+private:
+    fs::path folder_;
+};
+
+InputScript Solution(const std::string& scene) {
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.LoadFile(engine::ContentPaths::Root() + "/replays/" + scene + ".txt", error)) << error;
+    return script;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Plays `script` in `scene` as the game gets there: the main menu runs `menuFrames` frames,
+// then the level is loaded at the end of a frame, as a button would load it, and played until
+// its goal (or `stopAfter` frames, or `atFrame` returns false after a frame).
+struct GameLikePlay {
+    std::string scene;
+    engine::Vec2 screen{1280, 720};
+    int64_t menuFrames = 37;
+    int64_t stopAfter = kMaxLevelFrames;
+    std::function<bool(engine::Engine&, int64_t frame)> atFrame;
+};
+
+void PlayLikeTheGame(const GameLikePlay& play, const InputScript& script) {
+    engine::Engine engine;
+    app::BootOptions boot;
+    boot.width = static_cast<int>(play.screen.x);
+    boot.height = static_cast<int>(play.screen.y);
+    boot.storeRuns = true;
+    app::Bootstrap::Configure(engine, boot);
+    game::LevelRecords::StoreLevelChoice(1, 1);
+    ASSERT_TRUE(engine.LoadSceneNow("MenuMain"));
+    for (int64_t i = 0; i < play.menuFrames; ++i) engine.Frame(kDt);
+    engine.LoadScene(play.scene);
+    engine.Frame(kDt);
+    ASSERT_EQ(engine.ActiveScene().Name(), play.scene);
+    const game::RunRecorder* recorder = engine.GetSystem<game::RunRecorder>();
+    ASSERT_TRUE(recorder && recorder->Recording());
+    for (int64_t frame = 0; frame < play.stopAfter && recorder->Recording(); ++frame) {
+        script.Feed(frame, engine.GetInput());
+        engine.Frame(kDt);
+        if (play.atFrame && !play.atFrame(engine, frame)) break;
+    }
+}
+
+struct RecordCase {
+    std::string scene;
+    engine::Vec2 screen;
+    int64_t menuFrames;
+    std::string label;
+};
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.label; }
+
+const RecordCase kRecordCases[] = {
+    {"1-1", {1280, 720}, 37, "Level1_1_reference_screen"},
+    {"1-2", {1920, 1080}, 301, "Level1_2_full_hd_after_a_long_menu"},
+    {"1-3", {2400, 1080}, 5, "Level1_3_wide_phone"},
+};
+
+class RecordedRunTest : public ::testing::TestWithParam<RecordCase> {};
+
+}  // namespace
+
+TEST_P(RecordedRunTest, TheBestRunReplaysToTheSameGoalFrameTimeAndStateHash) {
+    const PlayerFolder folder;
+    const RecordCase& c = GetParam();
+    const int level = std::stoi(c.scene.substr(2));
+    PlayLikeTheGame({c.scene, c.screen, c.menuFrames}, Solution(c.scene));
+
+    const float best = game::LevelRecords::BestTime(1, level);
+    ASSERT_GT(best, 0.0f) << "the replay did not reach the goal";
+    const std::string path = game::LevelRecords::BestRunPath(1, level);
+    ASSERT_FALSE(path.empty()) << "no best run beside the best time";
+    std::string why;
+    const auto run = game::RunFiles::Read(path, why);
+    ASSERT_TRUE(run) << why;
+    ASSERT_TRUE(run->GetSetting().goal);
+    EXPECT_EQ(run->GetSetting().goal->seconds, best);
+    EXPECT_EQ(run->GetSetting().screen->x, c.screen.x);
+
+    const app::RunVerifier::Verdict verdict = app::RunVerifier::VerifyFile(path, best);
+    EXPECT_TRUE(verdict.verified) << verdict.reason;
+    std::cout << c.scene << ": " << verdict.reason << "; " << fs::file_size(path) << " bytes\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(World1, RecordedRunTest, ::testing::ValuesIn(kRecordCases), testsupport::NameByLabel());
+
+namespace {
+
+struct TamperCase {
+    std::string label;
+    std::function<void(InputScript&)> tamper;
+    /// Verified against this record time instead of the run's own (0: the run's own).
+    float claimedRecord = 0.0f;
+};
+void PrintTo(const TamperCase& c, std::ostream* os) { *os << c.label; }
+
+void ChangeGoal(InputScript& run, const std::function<void(InputScript::Goal&)>& change) {
+    InputScript::Setting setting = run.GetSetting();
+    change(*setting.goal);
+    run.SetSetting(setting);
+}
+
+void ChangeEvents(InputScript& run, const std::function<void(std::vector<InputScript::Event>&)>& change) {
+    std::vector<InputScript::Event> events = run.Events();
+    change(events);
+    const InputScript::Setting setting = run.GetSetting();
+    run = InputScript(std::move(events));
+    run.SetSetting(setting);
+}
+
+const TamperCase kTamperCases[] = {
+    {"goal_time_a_tenth_faster", [](InputScript& r) { ChangeGoal(r, [](auto& g) { g.seconds -= 0.1f; }); }},
+    {"goal_frame_one_earlier", [](InputScript& r) { ChangeGoal(r, [](auto& g) { g.frame -= 1; }); }},
+    {"goal_frame_one_later", [](InputScript& r) { ChangeGoal(r, [](auto& g) { g.frame += 1; }); }},
+    {"state_hash_one_bit_off", [](InputScript& r) { ChangeGoal(r, [](auto& g) { g.stateHash ^= 1; }); }},
+    {"first_press_a_frame_later", [](InputScript& r) { ChangeEvents(r, [](auto& e) { e.front().frame += 1; }); }},
+    {"a_release_moved_earlier", [](InputScript& r) { ChangeEvents(r, [](auto& e) { e[1].frame -= 30; }); }},
+    {"first_press_removed", [](InputScript& r) { ChangeEvents(r, [](auto& e) { e.erase(e.begin()); }); }},
+    {"record_time_not_the_runs", [](InputScript&) {}, 1.0f},
+};
+
+class TamperedRunTest : public ::testing::TestWithParam<TamperCase> {
+protected:
+    // One honest run of 1-1 for every case.
+    static void SetUpTestSuite() {
+        const PlayerFolder folder;
+        PlayLikeTheGame({"1-1"}, Solution("1-1"));
+        std::string why;
+        honest_ = new InputScript(*game::RunFiles::Read(game::LevelRecords::BestRunPath(1, 1), why));
+    }
+    static void TearDownTestSuite() {
+        delete honest_;
+        honest_ = nullptr;
+    }
+    static InputScript* honest_;
+};
+InputScript* TamperedRunTest::honest_ = nullptr;
+
+}  // namespace
+
+TEST_P(TamperedRunTest, FailsVerification) {
+    ASSERT_TRUE(honest_ && honest_->GetSetting().goal);
+    const PlayerFolder folder;
+    InputScript run = *honest_;
+    GetParam().tamper(run);
+    const fs::path path = folder.Path() / "tampered.txt";
+    std::ofstream(path) << run.ToText();
+    const float record = GetParam().claimedRecord > 0 ? GetParam().claimedRecord : run.GetSetting().goal->seconds;
+    const app::RunVerifier::Verdict verdict = app::RunVerifier::VerifyFile(path.string(), record);
+    EXPECT_FALSE(verdict.verified) << verdict.reason;
+    std::cout << GetParam().label << ": " << verdict.reason << "\n";
+}
+
+TEST(TamperedRunSanity, TheHonestRunVerifies) {
+    const PlayerFolder folder;
+    PlayLikeTheGame({"1-1"}, Solution("1-1"));
+    const app::RunVerifier::Verdict verdict =
+        app::RunVerifier::VerifyFile(game::LevelRecords::BestRunPath(1, 1), game::LevelRecords::BestTime(1, 1));
+    EXPECT_TRUE(verdict.verified) << verdict.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1_1, TamperedRunTest, ::testing::ValuesIn(kTamperCases), testsupport::NameByLabel());
+
+namespace {
+
+InputScript SmallRun(float seconds, int64_t pressFrame) {
+    InputScript::Event press;
+    press.frame = pressFrame;
+    press.pointer.position = {100, 100};
+    InputScript run({press});
+    InputScript::Setting setting;
+    setting.scene = "1-1";
+    setting.frameTime = kDt;
+    setting.goal = InputScript::Goal{pressFrame + 10, seconds, 0x1234};
+    run.SetSetting(setting);
+    return run;
+}
+
+// Dies, as a killed game dies, once the preferences' new file is written and synced but
+// before it replaces the old one: the new run's file is on disk by then.
+class DiesBeforeTheRename : public engine::PreferenceStore {
+public:
+    using PreferenceStore::PreferenceStore;
+
+protected:
+    void TemporaryFileWritten(const std::string&) override { ::raise(SIGKILL); }
+};
+
+}  // namespace
+
+TEST(BestRunAndTimeTest, AKillBetweenWritingTheRunAndSavingTheTimeLeavesTheOldPair) {
+    const PlayerFolder folder;
+    const InputScript oldRun = SmallRun(30.0f, 5);
+    game::LevelRecords::UpdateStoredProgress(1, 1, 30.0f, &oldRun);
+    const std::string oldPath = game::LevelRecords::BestRunPath(1, 1);
+    ASSERT_FALSE(oldPath.empty());
+    engine::PlayerPrefs::Shutdown();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::PlayerPrefs::Open(std::make_unique<DiesBeforeTheRename>((folder.Path() / "prefs.json").string()));
+        const InputScript newRun = SmallRun(20.0f, 7);
+        game::LevelRecords::UpdateStoredProgress(1, 1, 20.0f, &newRun);
+        _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was meant to die in the save";
+
+    EXPECT_EQ(game::LevelRecords::BestTime(1, 1), 30.0f);
+    ASSERT_EQ(game::LevelRecords::BestRunPath(1, 1), oldPath);
+    EXPECT_EQ(ReadText(oldPath), oldRun.ToText());
+
+    // The next record takes the place of both, and the run the kill orphaned goes with the old one.
+    const InputScript nextRun = SmallRun(25.0f, 9);
+    game::LevelRecords::UpdateStoredProgress(1, 1, 25.0f, &nextRun);
+    EXPECT_EQ(ReadText(game::LevelRecords::BestRunPath(1, 1)), nextRun.ToText());
+    int bestRuns = 0;
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "runs"))
+        bestRuns += entry.path().filename().string().rfind("best-1-1-", 0) == 0;
+    EXPECT_EQ(bestRuns, 1);
+}
+
+TEST(BestRunAndTimeTest, ATimeWithoutARunDropsTheOldRunAndAnOlderSaveHasNone) {
+    const PlayerFolder folder;
+    game::GamePrefs::SetFloat(game::LevelRecords::BestTimeKey(1, 2), 40.0f);  // a save from before runs
+    EXPECT_EQ(game::LevelRecords::BestRunPath(1, 2), "");
+    const InputScript run = SmallRun(30.0f, 5);
+    game::LevelRecords::UpdateStoredProgress(1, 2, 30.0f, &run);
+    ASSERT_NE(game::LevelRecords::BestRunPath(1, 2), "");
+    game::LevelRecords::UpdateStoredProgress(1, 2, 20.0f, nullptr);  // a skip
+    EXPECT_EQ(game::LevelRecords::BestTime(1, 2), 20.0f);
+    EXPECT_EQ(game::LevelRecords::BestRunPath(1, 2), "");
+}
+
+TEST(BestRunAndTimeTest, AStoredNameThatIsNoBestRunOfTheLevelIsRefused) {
+    const PlayerFolder folder;
+    for (const std::string name : {"../prefs.json", "/etc/passwd", "best-1-2-0123456789abcdef.txt", "attempt.txt"}) {
+        game::GamePrefs::SetString(game::LevelRecords::BestRunKey(1, 1), name);
+        EXPECT_EQ(game::LevelRecords::BestRunPath(1, 1), "") << name;
+    }
+}
+
+namespace {
+
+struct BrokenRunCase {
+    std::string label;
+    std::string text;
+    std::string reason;  // part of the verdict
+};
+void PrintTo(const BrokenRunCase& c, std::ostream* os) { *os << c.label; }
+
+const BrokenRunCase kBrokenRuns[] = {
+    {"empty", "", "names no scene"},
+    {"no_goal", "format 1\nscene 1-1\ndt 0.0166666675\n10 down 0 @BtnRight\n", "names no scene, frame time or goal"},
+    {"scene_with_a_path", "format 1\nscene ../../etc/passwd\n", "scene <name>"},
+    {"unknown_scene", "format 1\nscene NoSuchLevel\ndt 0.0166666675\ngoal 10 1 0000000000000000\n", "cannot be loaded"},
+    {"negative_frame_time", "format 1\ndt -1\n", "dt <seconds>"},
+    {"goal_hash_not_hex", "format 1\ngoal 5 1.0 zzzzzzzzzzzzzzzz\n", "16 hex digits"},
+    {"frame_beyond_any_run", "format 1\n99999999999 down 0 1 1\n", "frame number beyond"},
+    {"goal_said_twice", "format 1\ngoal 5 1 0000000000000000\ngoal 6 1 0000000000000000\n", "said twice"},
+    {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "not a run"},
+    {"clock_not_a_number", "format 1\nclock nan 0 0 0 1\n", "clock <time>"},
+};
+
+class BrokenRunTest : public ::testing::TestWithParam<BrokenRunCase> {};
+
+}  // namespace
+
+TEST_P(BrokenRunTest, IsRefusedWithItsReason) {
+    const PlayerFolder folder;
+    const fs::path path = folder.Path() / "broken.txt";
+    std::ofstream(path, std::ios::binary) << GetParam().text;
+    const app::RunVerifier::Verdict verdict = app::RunVerifier::VerifyFile(path.string());
+    EXPECT_FALSE(verdict.verified);
+    EXPECT_NE(verdict.reason.find(GetParam().reason), std::string::npos) << verdict.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenRunTest, ::testing::ValuesIn(kBrokenRuns), testsupport::NameByLabel());
+
+TEST(BrokenRunTest, ARunTooBigToBeOneIsNotRead) {
+    const PlayerFolder folder;
+    const fs::path path = folder.Path() / "huge.txt";
+    std::ofstream(path) << std::string(game::RunFiles::kMaxRunBytes + 1, '#');
+    std::string why;
+    EXPECT_FALSE(game::RunFiles::Read(path.string(), why));
+    EXPECT_NE(why.find("too big"), std::string::npos) << why;
+}
