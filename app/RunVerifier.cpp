@@ -2,8 +2,13 @@
 
 #include "app/LevelRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/level/RunFiles.h"
 #include "game/level/RunRecorder.h"
+#include "game/level/RunVerdicts.h"
+
+#include <filesystem>
+#include <map>
 
 #include <cstdio>
 
@@ -61,6 +66,18 @@ RunVerifier::Verdict RunVerifier::VerifyFile(const std::string& path, std::optio
         return Refused(text);
     }
     return Verify(*run);
+}
+
+void RunVerifier::VerifyFolder(const std::string& folder) {
+    const std::map<std::string, bool> known = game::RunVerdicts::Read(folder);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!game::RunFiles::IsBestRunName(name) || known.count(name)) continue;
+        const Verdict verdict = VerifyFile(entry.path().string());
+        engine::Log::Write("Runs: " + name + ": " + verdict.reason);
+        game::RunVerdicts::Store(folder, name, verdict.verified);
+    }
 }
 
 }  // namespace app

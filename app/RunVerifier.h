@@ -24,6 +24,9 @@ public:
     /// Verify() of the run in `path`, and, when `bestTime` is given, that the run's time is
     /// that best time (a record and its run must agree).
     static Verdict VerifyFile(const std::string& path, std::optional<float> bestTime = std::nullopt);
+    /// Verifies every best run in the run folder `folder` that has no verdict yet and stores
+    /// each verdict there (RunVerdicts) as soon as it is known.
+    static void VerifyFolder(const std::string& folder);
 };
 
 }  // namespace app

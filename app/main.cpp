@@ -3,6 +3,8 @@
 //
 //   sitecrew [--scene NAME] [--fullscreen] [--width W] [--height H]
 #include "app/Bootstrap.h"
+#include "app/RunVerifier.h"
+#include "app/ScratchPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -10,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/level/RunVerdicts.h"
 #include "game/publisher/AddressOpener.h"
 
 #include <algorithm>
@@ -18,7 +21,22 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The background verifier the game starts on itself: the best runs of `folder` replayed
+// headless, each verdict stored beside them. Its own progress goes to a scratch file, never
+// into the player's.
+int VerifyRuns(const std::string& folder) {
+    ::unsetenv("SITECREW_PREFS");
+    const app::ScratchPrefs prefs;
+    app::RunVerifier::VerifyFolder(folder);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--verify-runs") return VerifyRuns(argv[2]);
     engine::Window::Options windowOptions;
     std::string scene;
     for (int i = 1; i < argc; ++i) {
@@ -56,8 +74,11 @@ int main(int argc, char** argv) {
     boot.frameTime = engine::GameLoop::kFrameTime;
     boot.storeRuns = true;
     app::Bootstrap::Configure(engine, boot);
-    // The game is the one program that opens store and web pages outside the process.
+    // The game is the one program that opens store and web pages outside the process, and
+    // the one that verifies its player's best runs (in a copy of itself, off the frame path).
     game::AddressOpener::SetOpener(game::AddressOpener::SystemOpener());
+    game::RunVerdicts::SetStarter(
+        [](const std::string& folder) { return engine::Platform::StartSelf({"--verify-runs", folder}); });
 
     engine::Window window;
     // Without a display SDL may still "open" a window that draws nowhere; the player would wait

@@ -4,10 +4,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace game {
@@ -41,12 +41,12 @@ std::string RunFiles::BestRunName(int world, int level, const std::string& text)
 }
 
 bool RunFiles::IsBestRunName(int world, int level, const std::string& name) {
-    const std::string prefix = Prefix(world, level);
-    if (name.size() != prefix.size() + 16 + 4 || name.compare(0, prefix.size(), prefix) != 0) return false;
-    if (name.compare(name.size() - 4, 4, ".txt") != 0) return false;
-    for (size_t i = prefix.size(); i < prefix.size() + 16; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
-    return true;
+    return name.rfind(Prefix(world, level), 0) == 0 && IsBestRunName(name);
+}
+
+bool RunFiles::IsBestRunName(const std::string& name) {
+    static const std::regex pattern("best-[0-9]{1,2}-[0-9]{1,2}-[0-9a-f]{16}\\.txt");
+    return std::regex_match(name, pattern);
 }
 
 std::optional<engine::InputScript> RunFiles::Read(const std::string& path, std::string& why) {

@@ -25,6 +25,8 @@ public:
     /// True when `name` could be a best run's file name of that level (nothing else of the
     /// folder, no path, is ever opened by a name read from the preferences).
     static bool IsBestRunName(int world, int level, const std::string& name);
+    /// ... of any level.
+    static bool IsBestRunName(const std::string& name);
     /// Reads and parses a stored run; nothing, with the reason in `why`, when it cannot be
     /// read, is too big to be a run, or is not a valid script.
     static std::optional<engine::InputScript> Read(const std::string& path, std::string& why);

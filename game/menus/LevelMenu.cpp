@@ -5,6 +5,8 @@
 #include "game/framework/UiText.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTime.h"
+#include "game/level/RunFiles.h"
+#include "game/level/RunVerdicts.h"
 #include "game/menus/LevelButtons.h"
 
 namespace game {
@@ -25,6 +27,11 @@ void LevelMenu::BuildMenu(const std::string& totalCaption) {
     if (TxtWorldNumber) TxtWorldNumber->SetText(UiText::Format("模式 {0}", {std::to_string(WorldNumber)}));
     LevelButtons::TrimForWorld(ListOfLevelBtns, WorldNumber, true);
 
+    // Records whose run replays to them carry a mark; the replays run in the background.
+    const std::string runs = RunFiles::Folder();
+    RunVerdicts::VerifyPending(runs);
+    const std::map<std::string, bool> verdicts = RunVerdicts::Read(runs);
+
     ListOfLevelBestTimes.clear();
     for (size_t i = 0; i < ListOfLevelBtns.size(); ++i)
         ListOfLevelBestTimes.push_back(LevelRecords::BestTime(WorldNumber, static_cast<int>(i) + 1));
@@ -37,7 +44,9 @@ void LevelMenu::BuildMenu(const std::string& totalCaption) {
             LevelButtons::Dim(*button);
             LevelButtons::HideMarks(*button);
         } else if (engine::Text* time = LevelButtons::TimeText(*button)) {
-            time->SetText(GetBestTimeString(WorldNumber, index + 1));
+            const std::string best = GetBestTimeString(WorldNumber, index + 1);
+            const bool verified = LevelRecords::HasVerifiedRun(WorldNumber, index + 1, verdicts);
+            time->SetText(verified ? UiText::Format("{0} √", {best}) : best);
         }
     }
     if (TxtTotalTime) TxtTotalTime->SetText(totalCaption + GetTotalTimeDigitsString());

@@ -15,6 +15,11 @@
 #include "game/level/LevelRecords.h"
 #include "game/level/RunFiles.h"
 #include "game/level/RunRecorder.h"
+#include "game/level/RunVerdicts.h"
+#include "game/menus/LevelMenu.h"
+#include "game/menus/UIManagerLevelsC.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -353,3 +358,85 @@ TEST(BrokenRunTest, ARunTooBigToBeOneIsNotRead) {
     EXPECT_FALSE(game::RunFiles::Read(path.string(), why));
     EXPECT_NE(why.find("too big"), std::string::npos) << why;
 }
+
+namespace {
+
+// How the level menu finds a level's record and its run.
+struct MarkCase {
+    std::string label;
+    /// Stores what the case is about for level 1-1 (the honest run is at hand).
+    std::function<void(const InputScript& honest)> store;
+    bool verifyInTheBackground;
+    bool marked;
+};
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.label; }
+
+void StoreRun(const InputScript& run) {
+    game::LevelRecords::UpdateStoredProgress(1, 1, run.GetSetting().goal->seconds, &run);
+}
+
+const MarkCase kMarkCases[] = {
+    {"verified_run", StoreRun, true, true},
+    {"run_not_yet_verified", StoreRun, false, false},
+    {"time_without_a_run", [](const InputScript& r) { game::LevelRecords::UpdateStoredProgress(1, 1, r.GetSetting().goal->seconds); }, true, false},
+    {"run_that_fails_its_replay",
+     [](const InputScript& r) {
+         InputScript forged = r;
+         ChangeGoal(forged, [](auto& g) { g.stateHash ^= 0xff; });
+         StoreRun(forged);
+     },
+     true, false},
+    {"record_edited_after_the_run",
+     [](const InputScript& r) {
+         StoreRun(r);
+         game::GamePrefs::SetFloat(game::LevelRecords::BestTimeKey(1, 1), 5.0f);
+         game::GamePrefs::Save();
+     },
+     true, false},
+};
+
+class LevelMenuMarkTest : public ::testing::TestWithParam<MarkCase> {
+protected:
+    static void SetUpTestSuite() {
+        const PlayerFolder folder;
+        PlayLikeTheGame({"1-1"}, Solution("1-1"));
+        std::string why;
+        honest_ = new InputScript(*game::RunFiles::Read(game::LevelRecords::BestRunPath(1, 1), why));
+    }
+    static void TearDownTestSuite() {
+        delete honest_;
+        honest_ = nullptr;
+    }
+    static InputScript* honest_;
+};
+InputScript* LevelMenuMarkTest::honest_ = nullptr;
+
+}  // namespace
+
+TEST_P(LevelMenuMarkTest, MarksExactlyTheRecordsWhoseRunReplaysToThem) {
+    ASSERT_TRUE(honest_);
+    const PlayerFolder folder;
+    const MarkCase& c = GetParam();
+    c.store(*honest_);
+    if (c.verifyInTheBackground) app::RunVerifier::VerifyFolder(game::RunFiles::Folder());
+    int started = 0;
+    game::RunVerdicts::SetStarter([&started](const std::string&) { return ++started, true; });
+
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, app::BootOptions{});
+    game::LevelRecords::StoreLevelChoice(1, 1);
+    ASSERT_TRUE(engine.LoadSceneNow("MenuLevels"));
+    engine::GameObject* manager = engine.Find("MenuManager");
+    auto* menu = manager ? manager->GetComponent<game::UIManagerLevelsC>() : nullptr;
+    ASSERT_TRUE(menu);
+    const std::string shown = menu->ListOfLevelBtns[0]->gameObject().Children()[1]->GetComponent<engine::Text>()->text;
+    game::RunVerdicts::SetStarter({});
+
+    const std::string time = game::LevelMenu::GetBestTimeString(1, 1);
+    EXPECT_EQ(shown, c.marked ? time + " √" : time);
+    // A run without a verdict is handed to the background verifier; the menu does not wait.
+    const bool pending = c.label == "run_not_yet_verified";
+    EXPECT_EQ(started, pending ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1_1, LevelMenuMarkTest, ::testing::ValuesIn(kMarkCases), testsupport::NameByLabel());

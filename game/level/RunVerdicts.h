@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace game {
+
+/// What replaying each best run showed, kept in the run folder ("verdicts.txt", one line per
+/// run: "<file name> verified" or "<file name> refused"). Replaying a level takes far longer
+/// than a frame, so a run is verified once, by a background verifier that the game starts
+/// when a menu finds a run without a verdict; menus only read the verdicts.
+class RunVerdicts {
+public:
+    static std::string Path(const std::string& folder);
+    /// The verdicts in `folder`; lines that are not a verdict on a best run's file are skipped
+    /// (logged), a missing file is no verdicts.
+    static std::map<std::string, bool> Read(const std::string& folder);
+    /// Adds or replaces the verdict on `runName` (the verifier's side).
+    static bool Store(const std::string& folder, const std::string& runName, bool verified);
+
+    /// Starts verifying the runs of a folder in the background; false when it cannot (a
+    /// platform without processes). The game installs it; without one nothing is started.
+    using Starter = std::function<bool(const std::string& folder)>;
+    static void SetStarter(Starter starter);
+    /// Starts the background verifier unless every best run in `folder` has a verdict.
+    static void VerifyPending(const std::string& folder);
+};
+
+}  // namespace game
