@@ -58,8 +58,9 @@ LevelRunner::Result LevelRunner::Run(const Options& options) {
         if (!options.until.empty() && line.find(options.until) != std::string_view::npos) result.untilSeen = true;
     });
     const auto start = std::chrono::steady_clock::now();
+    // Before the load: the scene's creation sees the clock it saw when the run was recorded.
+    if (setting && setting->clock) engine.GetTime().Restore(*setting->clock);
     result.loaded = engine.LoadSceneNow(options.scene);
-    if (result.loaded && setting && setting->clock) engine.GetTime().Restore(*setting->clock);
     if (result.loaded) {
         for (frame = 0; frame < options.frames && !result.untilSeen && !engine.QuitRequested(); ++frame) {
             if (options.script) options.script->Feed(frame, engine.GetInput());

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/level/RunRecorder.h"
 #include "game/level/RunVerdicts.h"
 #include "game/publisher/AddressOpener.h"
 
@@ -96,7 +97,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Platform::OnLeave([] { engine::PlayerPrefs::Save(); });
-    engine::GameLoop::Run(engine, window);
+    // A resumed level's frames are replayed between two turns, at full speed and not drawn;
+    // the turn after shows the level as it was left. The catch-up takes wall time the loop
+    // must not owe as frames.
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    auto* recorder = engine.GetSystem<game::RunRecorder>();
+    engine::GameLoop::Run(engine, window, [&] {
+        if (!recorder || !recorder->CatchUpDue()) return;
+        render->UseRenderer(nullptr);
+        recorder->CatchUp();
+        render->UseRenderer(window.Renderer());
+    });
     engine.GetSystem<engine::RenderSystem>()->UseRenderer(nullptr);
     engine::PlayerPrefs::Shutdown();
     return 0;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void GameLoop::Run(Engine& engine, Window& window) {
+void GameLoop::Run(Engine& engine, Window& window, const std::function<void()>& afterTurn) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = kFrameTime;  // the first turn draws at once
@@ -28,6 +28,12 @@ void GameLoop::Run(Engine& engine, Window& window) {
             ++frames;
         }
         if (frames == kMaxFramesPerTurn && owed > kFrameTime) owed = 0.0;
+        // What the hook takes (a catch-up of many frames) is not owed as frames.
+        if (afterTurn) {
+            const Uint64 before = SDL_GetPerformanceCounter();
+            afterTurn();
+            last += SDL_GetPerformanceCounter() - before;
+        }
         // Vsync paces the loop; without it (some software renderers) do not spin a core.
         if (wall < 1.0 / 240.0) SDL_Delay(1);
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 class Engine;
@@ -17,8 +19,9 @@ public:
 
     /// Every turn: the window's events into the input, then as many frames of kFrameTime as
     /// the wall time since the last turn holds. The engine's RenderSystem should draw to
-    /// window.Renderer(). The platform paces the turns; in the browser this never returns.
-    static void Run(Engine& engine, Window& window);
+    /// window.Renderer(). `afterTurn` (optional) runs after each turn's frames, between
+    /// frames. The platform paces the turns; in the browser this never returns.
+    static void Run(Engine& engine, Window& window, const std::function<void()>& afterTurn = {});
 };
 
 }  // namespace engine

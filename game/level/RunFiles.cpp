@@ -49,7 +49,7 @@ bool RunFiles::IsBestRunName(const std::string& name) {
     return std::regex_match(name, pattern);
 }
 
-std::optional<engine::InputScript> RunFiles::Read(const std::string& path, std::string& why) {
+std::optional<std::string> RunFiles::ReadText(const std::string& path, std::string& why) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
@@ -63,13 +63,24 @@ std::optional<engine::InputScript> RunFiles::Read(const std::string& path, std::
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    engine::InputScript script;
-    std::string error;
-    if (!in || !script.Parse(text.str(), error)) {
-        why = path + " is not a run (" + (error.empty() ? "unreadable" : error) + ")";
+    if (!in) {
+        why = "cannot read " + path;
         return std::nullopt;
     }
-    return script;
+    return text.str();
+}
+
+std::optional<engine::InputScript> RunFiles::Parse(const std::string& path, const std::string& text, std::string& why) {
+    engine::InputScript script;
+    std::string error;
+    if (script.Parse(text, error)) return script;
+    why = path + " is not a run (" + error + ")";
+    return std::nullopt;
+}
+
+std::optional<engine::InputScript> RunFiles::Read(const std::string& path, std::string& why) {
+    const std::optional<std::string> text = ReadText(path, why);
+    return text ? Parse(path, *text, why) : std::nullopt;
 }
 
 }  // namespace game

@@ -30,6 +30,11 @@ public:
     /// Reads and parses a stored run; nothing, with the reason in `why`, when it cannot be
     /// read, is too big to be a run, or is not a valid script.
     static std::optional<engine::InputScript> Read(const std::string& path, std::string& why);
+    /// The text of a stored run; nothing, with the reason, when it cannot be read or is too
+    /// big to be a run.
+    static std::optional<std::string> ReadText(const std::string& path, std::string& why);
+    /// Parses a run's text; nothing, with the reason, when it is not a valid script.
+    static std::optional<engine::InputScript> Parse(const std::string& path, const std::string& text, std::string& why);
     /// Far more than any hand-played level's input.
     static constexpr size_t kMaxRunBytes = 8u << 20;
 };

@@ -36,11 +36,39 @@ engine::InputScript RunRecorder::Attempt() const {
 }
 
 void RunRecorder::SceneLoaded(engine::Scene& scene) {
+    const bool resumed = resume_ && resume_->GetSetting().scene == scene.Name();
+    if (resumed) catchUp_ = std::move(resume_);
+    resume_.reset();
     if (scene.Find("LapTimeManager", true)) Begin(scene);
 }
 
 void RunRecorder::SceneUnloading(engine::Scene&) {
     if (recording_) End(Attempt());
+    // The next scene is the resumed level's: it is built under the attempt's clock.
+    if (resume_) {
+        engine_.GetInput().SetScreenSize(*resume_->GetSetting().screen);
+        engine_.GetTime().Restore(*resume_->GetSetting().clock);
+    }
+}
+
+void RunRecorder::SceneLoadFailed(const std::string&) { resume_.reset(); }
+
+void RunRecorder::Resume(engine::InputScript attempt) {
+    for (const auto& [key, value] : attempt.GetSetting().prefs) engine::PlayerPrefs::SetInt(key, value);
+    engine_.LoadScene(attempt.GetSetting().scene);
+    resume_ = std::move(attempt);
+}
+
+void RunRecorder::CatchUp() {
+    if (!catchUp_) return;
+    const engine::InputScript attempt = std::move(*catchUp_);
+    catchUp_.reset();
+    const int64_t frames = attempt.GetSetting().frames;
+    engine::Log::Write("Runs: continuing " + attempt.GetSetting().scene + " from frame " + std::to_string(frames));
+    for (int64_t frame = 0; frame < frames && recording_ && !engine_.QuitRequested(); ++frame) {
+        attempt.Feed(frame, engine_.GetInput());
+        engine_.Frame(options_.frameTime);
+    }
 }
 
 void RunRecorder::Begin(engine::Scene& scene) {

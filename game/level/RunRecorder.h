@@ -58,10 +58,22 @@ public:
     /// The attempt can no longer be replayed from its input (a host's reward completed it).
     void Abandon(const std::string& why);
 
+    /// Continues `attempt` (InterruptedAttempt::Find): puts back the preferences it started
+    /// with and asks for its scene, which is built under the clock and on the screen the
+    /// attempt had; CatchUp() then replays its frames.
+    void Resume(engine::InputScript attempt);
+    /// A resumed attempt's scene is there and its frames wait to be replayed.
+    bool CatchUpDue() const { return catchUp_.has_value(); }
+    /// Plays the resumed attempt's frames at full speed to the frame where it stopped, as its
+    /// input had them; the recording goes on from there. Call between frames (the driver of
+    /// the engine does, with drawing off).
+    void CatchUp();
+
     /// Journals how many frames of the attempt are complete.
     void EndFrame() override;
     void SceneLoaded(engine::Scene& scene) override;
     void SceneUnloading(engine::Scene& scene) override;
+    void SceneLoadFailed(const std::string& name) override;
 
 private:
     void Begin(engine::Scene& scene);
@@ -80,6 +92,8 @@ private:
     std::vector<engine::InputScript::Event> events_;
     engine::Vec2 screen_{};
     std::optional<engine::InputScript::Goal> lastGoal_;
+    /// A resume asked for, until its scene arrives; then the attempt whose frames are due.
+    std::optional<engine::InputScript> resume_, catchUp_;
     engine::JournalFile journal_;
     int64_t framesOffset_ = 0;
 };
