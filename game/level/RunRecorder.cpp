@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/level/InterruptedAttempt.h"
 #include "game/level/RunFiles.h"
 
 namespace game {
@@ -52,6 +53,12 @@ void RunRecorder::SceneUnloading(engine::Scene&) {
 }
 
 void RunRecorder::SceneLoadFailed(const std::string&) { resume_.reset(); }
+
+std::optional<engine::InputScript> RunRecorder::TakeInterruptedAttempt() {
+    if (interruptedTaken_ || !options_.storeRuns) return std::nullopt;
+    interruptedTaken_ = true;
+    return InterruptedAttempt::Find(options_.frameTime);
+}
 
 void RunRecorder::Resume(engine::InputScript attempt) {
     for (const auto& [key, value] : attempt.GetSetting().prefs) engine::PlayerPrefs::SetInt(key, value);

@@ -58,7 +58,10 @@ public:
     /// The attempt can no longer be replayed from its input (a host's reward completed it).
     void Abandon(const std::string& why);
 
-    /// Continues `attempt` (InterruptedAttempt::Find): puts back the preferences it started
+    /// The attempt a killed game left (InterruptedAttempt::Find), the first time this is asked;
+    /// nothing afterwards, so that a start offers it once.
+    std::optional<engine::InputScript> TakeInterruptedAttempt();
+    /// Continues `attempt` (TakeInterruptedAttempt): puts back the preferences it started
     /// with and asks for its scene, which is built under the clock and on the screen the
     /// attempt had; CatchUp() then replays its frames.
     void Resume(engine::InputScript attempt);
@@ -94,6 +97,7 @@ private:
     std::optional<engine::InputScript::Goal> lastGoal_;
     /// A resume asked for, until its scene arrives; then the attempt whose frames are due.
     std::optional<engine::InputScript> resume_, catchUp_;
+    bool interruptedTaken_ = false;
     engine::JournalFile journal_;
     int64_t framesOffset_ = 0;
 };

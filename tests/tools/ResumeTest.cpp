@@ -12,6 +12,8 @@
 #include "game/level/LevelRecords.h"
 #include "game/level/RunFiles.h"
 #include "game/level/RunRecorder.h"
+#include "game/menus/ResumeOffer.h"
+#include "engine/ui/Text.h"
 #include "tests/support/CaseNames.h"
 #include "tests/tools/RunFixture.h"
 
@@ -189,3 +191,60 @@ TEST(InterruptedAttemptTest, ALastLineTornByTheKillIsDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, UnusableAttemptTest, ::testing::ValuesIn(kUnusable), testsupport::NameByLabel());
+
+namespace {
+
+// The player's answer to the main menu's offer, and what it leads to.
+struct OfferCase {
+    std::string label;
+    bool continues;
+};
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.label; }
+
+const OfferCase kOfferCases[] = {{"continue", true}, {"let_it_go", false}};
+
+class ResumeOfferTest : public ::testing::TestWithParam<OfferCase> {};
+
+}  // namespace
+
+TEST_P(ResumeOfferTest, TheMainMenuOffersTheLevelOnceAndDoesAsAnswered) {
+    const PlayerFolder folder;
+    // A game closed in the middle of 1-1: its engine goes without leaving the level.
+    runtest::GameLikePlay play{"1-1"};
+    play.stopAfter = 300;
+    PlayLikeTheGame(play, Solution("1-1"));
+    ASSERT_TRUE(std::filesystem::exists(game::RunFiles::AttemptPath()));
+
+    engine::Engine engine;
+    app::BootOptions boot;
+    boot.storeRuns = true;
+    app::Bootstrap::Configure(engine, boot);
+    ASSERT_TRUE(engine.LoadSceneNow("MenuMain"));
+    engine.Frame(kDt);
+    engine::GameObject* offer = engine.Find("ResumeOffer");
+    ASSERT_TRUE(offer) << "no offer on the main menu";
+    auto* component = offer->GetComponent<game::ResumeOffer>();
+    ASSERT_TRUE(component && component->Label);
+    EXPECT_NE(component->Label->text.find("1-1"), std::string::npos) << component->Label->text;
+
+    if (GetParam().continues) {
+        component->BtnContinuePressed();
+        engine.Frame(kDt);
+        ASSERT_EQ(engine.ActiveScene().Name(), "1-1");
+        auto* recorder = engine.GetSystem<game::RunRecorder>();
+        ASSERT_TRUE(recorder->CatchUpDue());
+        recorder->CatchUp();
+        EXPECT_EQ(recorder->Frame(), 299);
+    } else {
+        component->BtnDiscardPressed();
+        EXPECT_FALSE(offer->ActiveSelf());
+        EXPECT_FALSE(std::filesystem::exists(game::RunFiles::AttemptPath()));
+        EXPECT_TRUE(std::filesystem::exists(game::RunFiles::LastAttemptPath("1-1")));
+    }
+    // Back on the main menu, nothing is offered a second time.
+    ASSERT_TRUE(engine.LoadSceneNow("MenuMain"));
+    engine.Frame(kDt);
+    EXPECT_EQ(engine.Find("ResumeOffer"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResumeOfferTest, ::testing::ValuesIn(kOfferCases), testsupport::NameByLabel());
