@@ -3,11 +3,14 @@
 //   sitecrew_levelrun --scene 1-1 [--frames N] [--dt SECONDS] [--script FILE]
 //                     [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]
 //                     [--variant Later|HeldLonger|HeldShorter] [--trace PATH]... [--trace-every N]
+//                     [--store-runs]
 //
 // Stored preferences go to a scratch file unless SITECREW_PREFS names one, so a run never
 // touches the player's progress.
 // A recorded run (a best run, a last attempt) names its scene, frame time and length; they are
 // used unless --scene, --dt or --frames say otherwise.
+// --store-runs keeps the run as the game does (best run beside the best time, in the run
+// folder beside SITECREW_PREFS): the way to give a player's folder a record to look at.
 // --until stops at the first log line containing TEXT. --expect fails (exit 1) unless a line
 // containing TEXT appeared; --expect-none fails if one did. The game's own log goes to stderr
 // only with --verbose. --variant plays the script at the changed timing the replay tests
@@ -35,7 +38,7 @@ int Usage(const char* why) {
               << "usage: sitecrew_levelrun --scene NAME [--frames N] [--dt SECONDS] [--script FILE]\n"
                  "                         [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]\n"
                  "                         [--variant Later|HeldLonger|HeldShorter] [--trace PATH]...\n"
-                 "                         [--trace-every N] [--verbose]\n";
+                 "                         [--trace-every N] [--store-runs] [--verbose]\n";
     return 2;
 }
 
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
             traceEvery = *every;
         }
         else if (arg == "--verbose") verbose = true;
+        else if (arg == "--store-runs") options.storeRuns = true;
         else return Usage(("bad argument " + arg).c_str());
     }
     const engine::InputScript::Setting& recorded = script.GetSetting();
