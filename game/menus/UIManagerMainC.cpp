@@ -31,6 +31,11 @@ void UIManagerMainC::Declare(engine::TypeBuilder<UIManagerMainC>& t) {
 void UIManagerMainC::Start() {
     // Only an exact 1 counts as on here; the earlier menus take anything but 0.
     MainMenuMusic<JukeboxC>::Apply(MusicSwitch::MusicOn() == 1, TglMusic, TglMusicDefaultImage);
+}
+
+void UIManagerMainC::Update() {
+    if (resumeOffered_ || ConsentVisible()) return;
+    resumeOffered_ = true;
     ResumeOffer::OfferIfInterrupted();
 }
 
