@@ -373,3 +373,62 @@ TEST_P(LevelMenuMarkTest, MarksExactlyTheRecordsWhoseRunReplaysToThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1_1, LevelMenuMarkTest, ::testing::ValuesIn(kMarkCases), testsupport::NameByLabel());
+
+TEST(RecordedScriptTest, TheSettingReadsBackAsWritten) {
+    const std::string text =
+        "format 1\nscene 1-3\ndt 0.0166666675\nscreen 2400 1080\nclock 123.5 123.25 0.0078125 7408 1\n"
+        "pref WorldNumber 1\npref UILanguage 1\ngoal 1219 20.1000004 9cfec826d8b806e8\nframes 0000001220\n"
+        "3 down 2 1234.5 567.25\n4 screen 1280 720\n5 up 2\n";
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(text, error)) << error;
+    const InputScript::Setting& s = script.GetSetting();
+    EXPECT_EQ(s.scene, "1-3");
+    EXPECT_EQ(*s.frameTime, 1.0f / 60.0f);
+    EXPECT_EQ(s.clock->time, 123.5);
+    EXPECT_EQ(s.clock->frameCount, 7408);
+    ASSERT_EQ(s.prefs.size(), 2u);
+    EXPECT_EQ(s.prefs[1], (std::pair<std::string, int32_t>{"UILanguage", 1}));
+    EXPECT_EQ(s.goal->stateHash, 0x9cfec826d8b806e8ull);
+    EXPECT_EQ(s.frames, 1220);
+    EXPECT_EQ(script.ToText(), text);
+}
+
+TEST(RecordedScriptTest, PointsPassUnchangedOnTheirOwnScreenAndFollowAScreenChange) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("format 1\nscreen 2400 1080\n0 down 0 1234.56 567.89\n1 screen 1200 540\n1 move 0 600 270\n", error));
+    engine::Input input;
+    input.SetScreenSize({2400, 1080});
+    script.Feed(0, input);
+    input.BeginFrame();
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].position.x, 1234.56f);  // exactly, not a rounding away
+    EXPECT_EQ(input.PointerEvents()[0].position.y, 567.89f);
+    script.Feed(1, input);
+    input.BeginFrame();
+    EXPECT_EQ(input.ScreenSize().x, 1200.0f);
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].position.x, 600.0f);
+}
+
+TEST(RecordedScriptTest, TheInputTapSeesEventsAsQueuedBeforeAnyIsDropped) {
+    engine::Input input;
+    std::vector<engine::PointerEvent> seen;
+    std::vector<engine::Input::KeyChange> keys;
+    input.SetFrameTap([&](const auto& pointers, const auto& changes, engine::Vec2) {
+        seen = pointers;
+        keys = changes;
+    });
+    engine::PointerEvent hover;  // a mouse move with no button down: dropped by the input
+    hover.type = engine::PointerEvent::Type::Move;
+    input.QueuePointer(hover);
+    input.QueueKey("d", true);
+    input.QueueKey("d", false);
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerEvents().empty());
+    EXPECT_EQ(seen.size(), 1u);  // replayed, it is dropped the same way
+    ASSERT_EQ(keys.size(), 2u);  // a press and release within one frame keep their order
+    EXPECT_TRUE(keys[0].second);
+    EXPECT_FALSE(keys[1].second);
+}
