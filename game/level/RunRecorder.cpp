@@ -129,7 +129,8 @@ std::optional<engine::InputScript> RunRecorder::GoalReached(float levelSeconds) 
 void RunRecorder::Abandon(const std::string& why) {
     if (!recording_ || !replayable_) return;
     replayable_ = false;
-    engine::Log::Write("Runs: this attempt at " + setting_.scene + " is not kept as a run: " + why);
+    // Only a stored run is lost; a tool or test stepping at its own pace is no news.
+    if (options_.storeRuns) engine::Log::Write("Runs: this attempt at " + setting_.scene + " is not kept as a run: " + why);
     StopJournal("");
 }
 
