@@ -5,6 +5,7 @@
 #include "app/Bootstrap.h"
 #include "app/RunVerifier.h"
 #include "app/ScratchPrefs.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -97,16 +98,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Platform::OnLeave([] { engine::PlayerPrefs::Save(); });
-    // A resumed level's frames are replayed between two turns, at full speed and not drawn;
-    // the turn after shows the level as it was left. The catch-up takes wall time the loop
-    // must not owe as frames.
+    // A resumed level's frames are replayed between two turns, at full speed, not drawn and
+    // not heard (the effects of a minute of play would sound at once); the turn after shows
+    // the level as it was left.
     auto* render = engine.GetSystem<engine::RenderSystem>();
     auto* recorder = engine.GetSystem<game::RunRecorder>();
     engine::GameLoop::Run(engine, window, [&] {
         if (!recorder || !recorder->CatchUpDue()) return;
+        const bool wasPaused = engine::Audio::IsPaused();
+        engine::Audio::SetPaused(true);
         render->UseRenderer(nullptr);
         recorder->CatchUp();
         render->UseRenderer(window.Renderer());
+        engine::Audio::SetPaused(wasPaused);
     });
     engine.GetSystem<engine::RenderSystem>()->UseRenderer(nullptr);
     engine::PlayerPrefs::Shutdown();
