@@ -162,7 +162,7 @@ const UnusableCase kUnusable[] = {
     {"no_such_scene", "format 1\nscene Nowhere\ndt 0.0166666675\nscreen 1280 720\nclock 0 0 0 0 1\nframes 0000000010\n"},
     {"other_frame_time", "format 1\nscene 1-1\ndt 0.033333\nscreen 1280 720\nclock 0 0 0 0 1\nframes 0000000010\n"},
     {"no_clock", "format 1\nscene 1-1\ndt 0.0166666675\nscreen 1280 720\nframes 0000000010\n"},
-    {"garbage", std::string("\0\1\2\3 not a run at all", 24)},
+    {"garbage", std::string("\0\1\2\3 not a run at all", 22)},
 };
 
 class UnusableAttemptTest : public ::testing::TestWithParam<UnusableCase> {};
