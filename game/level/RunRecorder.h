@@ -17,7 +17,7 @@ namespace game {
 /// Records every attempt at a level as an input script: the events the engine's input took in
 /// each frame, exactly as queued, with the frame time, the screen, the game clock and the
 /// preferences the level reads, so that playing the script from a fresh load repeats the
-/// attempt bit for bit. A level is a scene with a "LapTimeManager". With journaling on, the
+/// attempt bit for bit. A level is a scene with a "LapTimeManager". Storing runs, the
 /// attempt is written as it is played (RunFiles::AttemptPath()), so a killed game can resume it;
 /// a finished or left attempt is kept as the level's last attempt.
 class RunRecorder : public engine::EngineSystem {
