@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace game {
@@ -44,9 +43,23 @@ bool RunFiles::IsBestRunName(int world, int level, const std::string& name) {
     return name.rfind(Prefix(world, level), 0) == 0 && IsBestRunName(name);
 }
 
+// "best-W-L-" and 16 lower-case hex digits, ".txt"; W and L of one or two digits.
 bool RunFiles::IsBestRunName(const std::string& name) {
-    static const std::regex pattern("best-[0-9]{1,2}-[0-9]{1,2}-[0-9a-f]{16}\\.txt");
-    return std::regex_match(name, pattern);
+    size_t at = 0;
+    auto take = [&](const std::string& text) {
+        if (name.compare(at, text.size(), text) != 0) return false;
+        at += text.size();
+        return true;
+    };
+    auto number = [&] {
+        size_t digits = 0;
+        while (at < name.size() && digits < 3 && name[at] >= '0' && name[at] <= '9') ++at, ++digits;
+        return digits >= 1 && digits <= 2;
+    };
+    if (!take("best-") || !number() || !take("-") || !number() || !take("-")) return false;
+    for (int i = 0; i < 16; ++i, ++at)
+        if (at >= name.size() || !((name[at] >= '0' && name[at] <= '9') || (name[at] >= 'a' && name[at] <= 'f'))) return false;
+    return take(".txt") && at == name.size();
 }
 
 std::optional<std::string> RunFiles::ReadText(const std::string& path, std::string& why) {

@@ -432,3 +432,19 @@ TEST(RecordedScriptTest, TheInputTapSeesEventsAsQueuedBeforeAnyIsDropped) {
     EXPECT_TRUE(keys[0].second);
     EXPECT_FALSE(keys[1].second);
 }
+
+TEST(RunFilesTest, OnlyABestRunsOwnNameIsOne) {
+    const struct {
+        const char* name;
+        bool isOne;
+    } cases[] = {
+        {"best-1-1-0123456789abcdef.txt", true},  {"best-12-11-fedcba9876543210.txt", true},
+        {"best-1-1-0123456789ABCDEF.txt", false}, {"best-1-1-0123456789abcde.txt", false},
+        {"best-123-1-0123456789abcdef.txt", false}, {"best-1-1-0123456789abcdef.txt.tmp", false},
+        {"best--1-0123456789abcdef.txt", false},  {"../best-1-1-0123456789abcdef.txt", false},
+        {"last-1-1.txt", false},                  {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::RunFiles::IsBestRunName(c.name), c.isOne) << c.name;
+    EXPECT_TRUE(game::RunFiles::IsBestRunName(1, 1, "best-1-1-0123456789abcdef.txt"));
+    EXPECT_FALSE(game::RunFiles::IsBestRunName(1, 1, "best-1-12-0123456789abcdef.txt"));
+}
