@@ -8,7 +8,6 @@
 #include "game/level/RunVerdicts.h"
 
 #include <filesystem>
-#include <map>
 
 #include <cstdio>
 
@@ -69,14 +68,14 @@ RunVerifier::Verdict RunVerifier::VerifyFile(const std::string& path, std::optio
 }
 
 void RunVerifier::VerifyFolder(const std::string& folder) {
-    const std::map<std::string, bool> known = game::RunVerdicts::Read(folder);
+    const game::RunVerdicts::Verdicts known = game::RunVerdicts::Read(folder);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         if (!game::RunFiles::IsBestRunName(name) || known.count(name)) continue;
         const Verdict verdict = VerifyFile(entry.path().string());
         engine::Log::Write("Runs: " + name + ": " + verdict.reason);
-        game::RunVerdicts::Store(folder, name, verdict.verified);
+        game::RunVerdicts::Store(folder, name, {verdict.verified, verdict.reached ? verdict.reached->seconds : 0.0f});
     }
 }
 

@@ -63,15 +63,11 @@ std::string LevelRecords::BestRunPath(int world, int level) {
     return RunFiles::Folder() + "/" + name;
 }
 
-bool LevelRecords::HasVerifiedRun(int world, int level, const std::map<std::string, bool>& verdicts) {
+bool LevelRecords::HasVerifiedRun(int world, int level, const RunVerdicts::Verdicts& verdicts) {
     const std::string path = BestRunPath(world, level);
     if (path.empty()) return false;
     const auto verdict = verdicts.find(std::filesystem::path(path).filename().string());
-    if (verdict == verdicts.end() || !verdict->second) return false;
-    std::string why;
-    const std::optional<engine::InputScript> run = RunFiles::Read(path, why);
-    if (!run) engine::Log::Write("LevelRecords: " + why);
-    return run && run->GetSetting().goal && run->GetSetting().goal->seconds == BestTime(world, level);
+    return verdict != verdicts.end() && verdict->second.verified && verdict->second.seconds == BestTime(world, level);
 }
 
 int LevelRecords::HighestLevelPassed(int world) { return GamePrefs::GetInt(HighestLevelPassedKey(world), 0); }

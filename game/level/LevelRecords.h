@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "game/level/RunVerdicts.h"
+
 #include <string>
 
 namespace engine {
@@ -44,10 +45,9 @@ public:
     /// The path of the level's best run file, or "" when none is stored (a stored name that is
     /// not a best run's of this level is refused, logged).
     static std::string BestRunPath(int world, int level);
-    /// The level's best time came with a run that replays to it: a best run is stored, the
-    /// background verifier confirmed it (`verdicts`, RunVerdicts::Read) and its time is the
-    /// stored best time.
-    static bool HasVerifiedRun(int world, int level, const std::map<std::string, bool>& verdicts);
+    /// The level's best time came with a run that replays to it: a best run is stored and the
+    /// background verifier confirmed it at the stored best time (`verdicts`, RunVerdicts::Read).
+    static bool HasVerifiedRun(int world, int level, const RunVerdicts::Verdicts& verdicts);
 
     /// "WorldNumber" and "LevelNumber": the level the next level scene belongs to.
     static void StoreLevelChoice(int world, int level);

@@ -4,8 +4,11 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/level/RunFiles.h"
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
 namespace game {
@@ -21,16 +24,20 @@ RunVerdicts::Starter& TheStarter() {
 
 std::string RunVerdicts::Path(const std::string& folder) { return folder + "/verdicts.txt"; }
 
-std::map<std::string, bool> RunVerdicts::Read(const std::string& folder) {
-    std::map<std::string, bool> verdicts;
+RunVerdicts::Verdicts RunVerdicts::Read(const std::string& folder) {
+    Verdicts verdicts;
     std::ifstream in(Path(folder));
     std::string line;
     for (int lineNo = 1; std::getline(in, line) && lineNo <= 10000; ++lineNo) {
         std::istringstream words(line);
+        words.imbue(std::locale::classic());
         std::string name, verdict, rest;
         words >> name >> verdict;
-        if (RunFiles::IsBestRunName(name) && (verdict == "verified" || verdict == "refused") && !(words >> rest)) {
-            verdicts[name] = verdict == "verified";
+        Verdict read;
+        read.verified = verdict == "verified";
+        const bool timed = !read.verified || (words >> read.seconds && std::isfinite(read.seconds));
+        if (RunFiles::IsBestRunName(name) && (read.verified || verdict == "refused") && timed && !(words >> rest)) {
+            verdicts[name] = read;
             continue;
         }
         engine::Log::Write("Runs: " + Path(folder) + " line " + std::to_string(lineNo) + " is no verdict; skipped");
@@ -38,13 +45,17 @@ std::map<std::string, bool> RunVerdicts::Read(const std::string& folder) {
     return verdicts;
 }
 
-bool RunVerdicts::Store(const std::string& folder, const std::string& runName, bool verified) {
-    std::map<std::string, bool> verdicts = Read(folder);
-    verdicts[runName] = verified;
+bool RunVerdicts::Store(const std::string& folder, const std::string& runName, Verdict verdict) {
+    Verdicts verdicts = Read(folder);
+    verdicts[runName] = verdict;
     std::string text;
     std::error_code ec;
-    for (const auto& [name, ok] : verdicts)
-        if (std::filesystem::exists(folder + "/" + name, ec)) text += name + (ok ? " verified\n" : " refused\n");
+    for (const auto& [name, v] : verdicts) {
+        if (!std::filesystem::exists(folder + "/" + name, ec)) continue;  // a run replaced since
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.9g", v.seconds);
+        text += name + (v.verified ? " verified " + std::string(seconds) + "\n" : " refused\n");
+    }
     std::string error;
     if (engine::AtomicFile::Write(Path(folder), text, error)) return true;
     engine::Log::Write("Runs: verdict not kept: " + error);
@@ -55,7 +66,7 @@ void RunVerdicts::SetStarter(Starter starter) { TheStarter() = std::move(starter
 
 void RunVerdicts::VerifyPending(const std::string& folder) {
     if (!TheStarter()) return;
-    const std::map<std::string, bool> verdicts = Read(folder);
+    const Verdicts verdicts = Read(folder);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();

@@ -30,7 +30,7 @@ void LevelMenu::BuildMenu(const std::string& totalCaption) {
     // Records whose run replays to them carry a mark; the replays run in the background.
     const std::string runs = RunFiles::Folder();
     RunVerdicts::VerifyPending(runs);
-    const std::map<std::string, bool> verdicts = RunVerdicts::Read(runs);
+    const RunVerdicts::Verdicts verdicts = RunVerdicts::Read(runs);
 
     ListOfLevelBestTimes.clear();
     for (size_t i = 0; i < ListOfLevelBtns.size(); ++i)
