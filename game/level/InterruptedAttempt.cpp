@@ -20,6 +20,7 @@ std::string Unusable(const engine::InputScript& attempt, float frameTime) {
     if (!s.frameTime || *s.frameTime != frameTime) return "it was played at another frame time";
     if (!s.screen || !s.clock || s.frames < 0) return "it lacks its screen, clock or length";
     if (s.goal) return "it reached its goal";
+    if (static_cast<double>(s.frames) * frameTime > InterruptedAttempt::kLongestSeconds) return "it is longer than an hour of play";
     return "";
 }
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace game {
 
@@ -64,23 +63,24 @@ bool RunFiles::IsBestRunName(const std::string& name) {
 
 std::optional<std::string> RunFiles::ReadText(const std::string& path, std::string& why) {
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        why = "cannot read " + path + ": " + ec.message();
-        return std::nullopt;
-    }
-    if (size > kMaxRunBytes) {
-        why = path + " is " + std::to_string(size) + " bytes, too big to be a run";
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        why = "cannot read " + path + ": " + (ec ? ec.message() : "not a file");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     if (!in) {
         why = "cannot read " + path;
         return std::nullopt;
     }
-    return text.str();
+    // Read no further than a run can be, whatever the file claims or grows to meanwhile.
+    std::string text(kMaxRunBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxRunBytes) {
+        why = path + " is more than " + std::to_string(kMaxRunBytes) + " bytes, too big to be a run";
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<engine::InputScript> RunFiles::Parse(const std::string& path, const std::string& text, std::string& why) {

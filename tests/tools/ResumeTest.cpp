@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/controls/LevelTimer.h"
 #include "game/level/InterruptedAttempt.h"
 #include "game/level/LevelRecords.h"
@@ -86,7 +87,10 @@ TEST_P(ResumeTest, AKilledLevelResumesToTheIdenticalStateAndPlaysOnToTheSameGoal
     const int64_t killAt = GetParam().killedAfterFrame;
     const std::filesystem::path expected = folder.Path() / "expected";
 
-    // The game, killed right after frame `killAt`, having noted where the level stood.
+    // The game, killed right after frame `killAt`, having noted where the level stood. The font
+    // lookup an earlier test may have started on a worker thread is finished first: a child
+    // has no such thread to wait for.
+    engine::FontLibrary::Instance().HasFont();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -162,6 +166,8 @@ const UnusableCase kUnusable[] = {
     {"no_such_scene", "format 1\nscene Nowhere\ndt 0.0166666675\nscreen 1280 720\nclock 0 0 0 0 1\nframes 0000000010\n"},
     {"other_frame_time", "format 1\nscene 1-1\ndt 0.033333\nscreen 1280 720\nclock 0 0 0 0 1\nframes 0000000010\n"},
     {"no_clock", "format 1\nscene 1-1\ndt 0.0166666675\nscreen 1280 720\nframes 0000000010\n"},
+    {"longer_than_an_hour", "format 1\nscene 1-1\ndt 0.0166666675\nscreen 1280 720\nclock 0 0 0 0 1\nframes 0009999999\n"},
+    {"not_a_file", ""},
     {"garbage", std::string("\0\1\2\3 not a run at all", 22)},
 };
 
@@ -172,7 +178,10 @@ class UnusableAttemptTest : public ::testing::TestWithParam<UnusableCase> {};
 TEST_P(UnusableAttemptTest, IsSetAsideAndNotOffered) {
     const PlayerFolder folder;
     std::filesystem::create_directories(game::RunFiles::Folder());
-    std::ofstream(game::RunFiles::AttemptPath(), std::ios::binary) << GetParam().text;
+    if (GetParam().label == "not_a_file")
+        std::filesystem::create_directory(game::RunFiles::AttemptPath());
+    else
+        std::ofstream(game::RunFiles::AttemptPath(), std::ios::binary) << GetParam().text;
     EXPECT_FALSE(game::InterruptedAttempt::Find(kDt));
     EXPECT_FALSE(std::filesystem::exists(game::RunFiles::AttemptPath()));
     EXPECT_TRUE(std::filesystem::exists(game::RunFiles::AttemptPath() + ".unusable"));

@@ -290,6 +290,7 @@ TEST(BrokenRunTest, ARunTooBigToBeOneIsNotRead) {
     std::string why;
     EXPECT_FALSE(game::RunFiles::Read(path.string(), why));
     EXPECT_NE(why.find("too big"), std::string::npos) << why;
+    EXPECT_FALSE(game::RunFiles::Read("/dev/zero", why)) << "a device is read as if it were a run";
 }
 
 namespace {
