@@ -97,7 +97,12 @@ int main(int argc, char** argv) {
         std::cerr << "sitecrew: the scene \"" << scene << "\" could not be loaded (the log above says why)\n";
         return 1;
     }
-    engine::Platform::OnLeave([] { engine::PlayerPrefs::Save(); });
+    // The run journal of a level being played lives beside the preferences; a hidden page may
+    // never come back, so the folder is copied out even when no preference changed.
+    engine::Platform::OnLeave([] {
+        engine::PlayerPrefs::Save();
+        engine::Platform::StoredFilesChanged();
+    });
     // A resumed level's frames are replayed between two turns, at full speed, not drawn and
     // not heard (the effects of a minute of play would sound at once); the turn after shows
     // the level as it was left.
