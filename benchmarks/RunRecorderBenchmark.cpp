@@ -1,7 +1,8 @@
 // What recording a run costs a frame: an engine frame of a level scene with and without the
 // run recorder journaling it to disk, for a player who touches a button now and then and for
 // one who drags a finger all the time (a move event every frame). The difference against the
-// 16.7 ms of a frame at 60 frames a second is the recording's share of a frame.
+// 16.7 ms of a frame at 60 frames a second is the recording's share of a frame; the counter
+// journal_bytes_per_frame is what the journal grows by.
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/level/RunRecorder.h"
@@ -49,6 +50,9 @@ void LevelFrames(benchmark::State& state, bool recording, Player player) {
             Touch(engine.GetInput(), player, frame++);
             engine.Frame(kDt);
         }
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(folder / "runs" / "attempt.txt", ec);
+        if (recording && !ec) state.counters["journal_bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(frame);
     }
     engine::PlayerPrefs::Shutdown();
     std::filesystem::remove_all(folder);
