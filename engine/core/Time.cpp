@@ -34,11 +34,6 @@ int Time::BeginFrame(float unscaledDt) {
     return steps;
 }
 
-bool Time::State::operator==(const State& other) const {
-    return time == other.time && fixedTime == other.fixedTime && accumulator == other.accumulator &&
-           frameCount == other.frameCount && timeScale == other.timeScale;
-}
-
 Time::State Time::Snapshot() const { return {time_, fixedTime_, accumulator_, frameCount_, timeScale_}; }
 
 void Time::Restore(const State& state) {

@@ -19,7 +19,6 @@ public:
         double accumulator = 0.0;
         int64_t frameCount = 0;
         float timeScale = 1.0f;
-        bool operator==(const State& other) const;
     };
 
     /// Scaled seconds since the engine started (at a fixed step: the time of that step).

@@ -43,10 +43,6 @@ bool JournalFile::Overwrite(int64_t offset, const std::string& text, std::string
     return true;
 }
 
-void JournalFile::Sync() {
-    if (fd_ >= 0) ::fsync(fd_);
-}
-
 void JournalFile::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

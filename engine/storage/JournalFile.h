@@ -7,8 +7,8 @@ namespace engine {
 
 /// A file written as it happens: appended to, with a few bytes near its start rewritten in
 /// place. Each call is one system call and no sync, so it costs microseconds a frame and what
-/// was written survives the process being killed (not the machine losing power: that takes a
-/// sync, which the owner does at its own moments with Sync()). Main thread only.
+/// was written survives the process being killed (not the machine losing power, which a sync
+/// per frame would cost milliseconds to guard against). Main thread only.
 class JournalFile {
 public:
     JournalFile() = default;
@@ -24,7 +24,6 @@ public:
     bool Append(const std::string& text, std::string& error);
     /// Rewrites `text.size()` bytes at `offset`, which must lie within what was written.
     bool Overwrite(int64_t offset, const std::string& text, std::string& error);
-    void Sync();
     void Close();
 
 private:
