@@ -64,17 +64,20 @@ bool RunVerdicts::Store(const std::string& folder, const std::string& runName, V
 
 void RunVerdicts::SetStarter(Starter starter) { TheStarter() = std::move(starter); }
 
-void RunVerdicts::VerifyPending(const std::string& folder) {
-    if (!TheStarter()) return;
-    const Verdicts verdicts = Read(folder);
+bool RunVerdicts::AnyPending(const std::string& folder, const Verdicts& verdicts) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (RunFiles::IsBestRunName(name) && !verdicts.count(name)) {
-            if (!TheStarter()(folder)) engine::Log::Write("Runs: the best runs cannot be verified on this platform");
-            return;
-        }
+        if (RunFiles::IsBestRunName(name) && !verdicts.count(name)) return true;
     }
+    return false;
+}
+
+bool RunVerdicts::VerifyPending(const std::string& folder) {
+    if (!TheStarter() || !AnyPending(folder, Read(folder))) return false;
+    if (TheStarter()(folder)) return true;
+    engine::Log::Write("Runs: the best runs cannot be verified on this platform");
+    return false;
 }
 
 }  // namespace game

@@ -31,8 +31,10 @@ public:
     /// platform without processes). The game installs it; without one nothing is started.
     using Starter = std::function<bool(const std::string& folder)>;
     static void SetStarter(Starter starter);
-    /// Starts the background verifier unless every best run in `folder` has a verdict.
-    static void VerifyPending(const std::string& folder);
+    /// Some best run in `folder` has no verdict in `verdicts` yet.
+    static bool AnyPending(const std::string& folder, const Verdicts& verdicts);
+    /// Starts the background verifier when AnyPending; true when it runs (verdicts will come).
+    static bool VerifyPending(const std::string& folder);
 };
 
 }  // namespace game

@@ -363,14 +363,19 @@ TEST_P(LevelMenuMarkTest, MarksExactlyTheRecordsWhoseRunReplaysToThem) {
     engine::GameObject* manager = engine.Find("MenuManager");
     auto* menu = manager ? manager->GetComponent<game::UIManagerLevelsC>() : nullptr;
     ASSERT_TRUE(menu);
-    const std::string shown = menu->ListOfLevelBtns[0]->gameObject().Children()[1]->GetComponent<engine::Text>()->text;
+    auto shown = [&] { return menu->ListOfLevelBtns[0]->gameObject().Children()[1]->GetComponent<engine::Text>()->text; };
     game::RunVerdicts::SetStarter({});
 
     const std::string time = game::LevelMenu::GetBestTimeString(1, 1);
-    EXPECT_EQ(shown, c.marked ? time + " √" : time);
-    // A run without a verdict is handed to the background verifier; the menu does not wait.
+    EXPECT_EQ(shown(), c.marked ? time + " √" : time);
+    // A run without a verdict is handed to the background verifier; the menu does not wait, and
+    // its mark appears once the verdict is in.
     const bool pending = c.label == "run_not_yet_verified";
     EXPECT_EQ(started, pending ? 1 : 0);
+    if (!pending) return;
+    app::RunVerifier::VerifyFolder(game::RunFiles::Folder());
+    for (int i = 0; i < 31; ++i) engine.Frame(kDt);
+    EXPECT_EQ(shown(), time + " √");
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1_1, LevelMenuMarkTest, ::testing::ValuesIn(kMarkCases), testsupport::NameByLabel());
