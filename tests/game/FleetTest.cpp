@@ -80,7 +80,6 @@ struct MotorCase {
     std::vector<bool S::*> held;
     float first, second;  // motor speeds of the two joints, degrees per second
 };
-void PrintTo(const MotorCase& c, std::ostream* os) { *os << c.label; }
 
 template <class C>
 void ExpectMotorSpeeds(engine::GameObject* C::*first, engine::GameObject* C::*second, const MotorCase& c,

@@ -72,7 +72,7 @@ struct GameLikePlay {
     engine::Vec2 screen{1280, 720};
     int64_t menuFrames = 37;
     int64_t stopAfter = kMaxLevelFrames;
-    std::function<bool(engine::Engine&, int64_t frame)> atFrame;
+    std::function<bool(engine::Engine&, int64_t frame)> atFrame = nullptr;
 };
 
 inline void PlayLikeTheGame(const GameLikePlay& play, const InputScript& script) {
