@@ -40,15 +40,18 @@ def level_9_1(content):
     recess = (button - 1.25, button + 1.25, 0.55)  # left, right, depth
     truck = (wheel + 8.0 + TOW_LENGTH, CAR_Y)  # the hopper in view from the start
     hopper_y = 3.5  # the floor's middle
+    # The floor's left end stands out from the wall, so the crates wait over the middle of the
+    # trailer's bed, not over its back door.
+    hopper = end + 0.5
     crate_y = hopper_y + 0.3 + 0.45
     # The trailer has no drive to lift its loaded wheel out of the recess: a ramp up from the
     # pressed plate lets the truck tow it out.
     site(content, 1, terrain=walled([(end, 0), (recess[0], 0), (recess[0], -recess[2]), (recess[1], -recess[2]),
                                      (recess[1], -0.4), (recess[1] + 1.6, 0), (80, 0)]),
          vehicles=[("Truck", "Truck", truck)],
-         items=[("Crate1Light", "Crate1", (end + 1.55, crate_y)), ("Crate1Light", "Crate2", (end + 2.6, crate_y))],
+         items=[("Crate1Light", "Crate1", (hopper + 1.9, crate_y)), ("Crate1Light", "Crate2", (hopper + 2.95, crate_y))],
          goal=((70.0, 2.5), (6, 4), ("Truck", "Trailer")),
-         props=[HopperFloor("HopperFloor", (end - 0.35, hopper_y), "HopperButton", facing="left"),
+         props=[HopperFloor("HopperFloor", (hopper, hopper_y), "HopperButton", facing="left"),
                 FloorButton("HopperButton", (button, -0.15)),
                 Gantry("HopperGantry", (end, 0), 4.5, hopper_y + 1.2),
                 HitchedTrailer("Trailer", "Truck", "Truck", truck)])
