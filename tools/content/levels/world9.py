@@ -40,8 +40,9 @@ def level_9_1(content):
     recess = (button - 1.25, button + 1.25, 0.55)  # left, right, depth
     truck = (wheel + 8.0 + TOW_LENGTH, CAR_Y)  # the hopper in view from the start
     hopper_y = 3.5  # the floor's middle
-    # The floor's left end stands out from the wall, so the crates wait over the middle of the
-    # trailer's bed, not over its back door.
+    # The floor's left end stands out from the wall, so the crates wait over the part of the bed
+    # that lies under them whether the trailer stops with its back door shut against the wall or
+    # swung open (it swings open when the trailer stops hard backing up).
     hopper = end + 0.5
     crate_y = hopper_y + 0.3 + 0.45
     # The trailer has no drive to lift its loaded wheel out of the recess: a ramp up from the
@@ -49,7 +50,7 @@ def level_9_1(content):
     site(content, 1, terrain=walled([(end, 0), (recess[0], 0), (recess[0], -recess[2]), (recess[1], -recess[2]),
                                      (recess[1], -0.4), (recess[1] + 1.6, 0), (80, 0)]),
          vehicles=[("Truck", "Truck", truck)],
-         items=[("Crate1Light", "Crate1", (hopper + 1.9, crate_y)), ("Crate1Light", "Crate2", (hopper + 2.95, crate_y))],
+         items=[("Crate1Light", "Crate1", (hopper + 1.0, crate_y)), ("Crate1Light", "Crate2", (hopper + 2.1, crate_y))],
          goal=((70.0, 2.5), (6, 4), ("Truck", "Trailer")),
          props=[HopperFloor("HopperFloor", (hopper, hopper_y), "HopperButton", facing="left"),
                 FloorButton("HopperButton", (button, -0.15)),
