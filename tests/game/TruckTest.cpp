@@ -252,6 +252,58 @@ TEST(TruckTest, PrefabsDriveToTopSpeedUprightAndStopWithTheHandbrake) {
     }
 }
 
+namespace {
+
+// The part of a box collider's object that spans x, in world units.
+struct Span {
+    float left, right;
+};
+
+Span XSpanOf(const engine::GameObject& root, const char* path) {
+    const engine::GameObject* part = root.FindChild(path);
+    const auto* box = part ? part->GetComponent<engine::BoxCollider2D>() : nullptr;
+    if (!box) return {0, 0};
+    const float centre = part->transform.Position().x + box->offset().x;
+    return {centre - box->size().x / 2, centre + box->size().x / 2};
+}
+
+}  // namespace
+
+// A load lying against the tailgate or the front wall is loaded: the checking area reaches the
+// inner faces of both walls, or a crate shoved to the back on pulling away would not count.
+TEST(TruckTest, TheCheckingAreaCoversTheWholeBed) {
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    if (!registry.Find("TruckScript")) game::RegisterVehiclesComponents();
+    if (!registry.Find("BaseItemScript")) game::RegisterLevelComponents();
+    engine::ContentPaths::SetRoot(SITECREW_SOURCE_DIR "/content");
+    struct Case {
+        const char* prefab;
+        const char* rearWall;
+        const char* frontWall;
+    };
+    constexpr float kSlack = 0.03f;  // a hair of the box's own corner triggers
+    for (const auto [prefab, rearWall, frontWall] :
+         {Case{"Truck", "Body/Tailgate", "Body/BedFront"}, Case{"TruckFlipped", "Body/Tailgate", "Body/BedFront"},
+          Case{"Trailer", "BackDoor", "Body/BedFront"}}) {
+        SCOPED_TRACE(prefab);
+        VehicleTestRig rig(false);
+        engine::LoadReport report;
+        engine::GameObject* root = engine::SceneLoader::InstantiatePrefab(rig.engine.ActiveScene(), prefab, nullptr, report);
+        ASSERT_NE(root, nullptr);
+        const Span rear = XSpanOf(*root, rearWall), front = XSpanOf(*root, frontWall);
+        ASSERT_NE(rear.left, rear.right) << "no wall " << rearWall;
+        ASSERT_NE(front.left, front.right) << "no wall " << frontWall;
+        const bool facesRight = front.left > rear.left;
+        const float bedLeft = facesRight ? rear.right : front.right;
+        const float bedRight = facesRight ? front.left : rear.left;
+        const Span area = XSpanOf(*root, "Body/CheckingArea");
+        EXPECT_LE(area.left, bedLeft + kSlack);
+        EXPECT_GE(area.right, bedRight - kSlack);
+    }
+}
+
 TEST(TruckTest, VehicleAndCargoPicturesRead) {
     for (const char* name : {"TruckRim", "VanBody", "LongTruckBody", "BigTruckBody", "BigTruckBed", "TrailerBody",
                              "TrailerDoor", "CrateSmall", "CrateLarge", "Barrel", "Pallet", "Stone", "Log", "Container"}) {
