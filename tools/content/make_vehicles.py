@@ -312,6 +312,11 @@ def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top):
     return [arm1, arm2, arm3, hanging, wire]
 
 
+# A short starting wire: the taller (flipped) hook's bite starts 1.1 above the ground, clear of a
+# crate standing under the jib tip; the winch pays out the rest.
+TELESCOPE_ARM = Telescope(wire=1.0)
+
+
 def excavator_with_telescope(content, side, name, script_type, hook_type):
     """The telescopic arm with a hook on the wire. The flipped hook's grab holds at (0, 1.35)
     of its own frame, so that hook is turned upside down in its prefab: its bite still hangs
@@ -326,7 +331,7 @@ def excavator_with_telescope(content, side, name, script_type, hook_type):
     if rotation:
         hook["rotation"] = rotation
     hang_top = (0, 0)
-    parts = telescope_arm(content, side, script, Telescope(), hook, -drop if rotation else drop, hang_top)
+    parts = telescope_arm(content, side, script, TELESCOPE_ARM, hook, -drop if rotation else drop, hang_top)
     return game_object(name, [component(script_type, **script)], children=[body, *wheels, *parts])
 
 
