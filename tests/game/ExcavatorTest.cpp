@@ -1,6 +1,11 @@
 // The excavators: the arm buttons' signs on both facings, motors stopping on release and on a
-// switch, level-start tuning, and the telescopic arm's boom lock and jib lock.
+// switch, level-start tuning, and the telescopic arm's boom lock and jib lock, and how the
+// shipped telescope's jib sections slide.
+#include "PrefsSandbox.h"
 #include "VehicleTestRig.h"
+
+#include "app/Bootstrap.h"
+#include "engine/input/InputScript.h"
 
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/SliderJoint2D.h"
@@ -478,3 +483,54 @@ TEST(TelescopeArmTest, TheWreckingBallHasNoHandbrakeAndTheTelescopeHasOne) {
 }
 
 }  // namespace
+
+namespace {
+
+struct JibRunCase {
+    std::string label;
+    std::string excavator;  // the excavator's object in the rig
+    std::string script;     // the jib run out for longer than it takes, then in for as long
+    int inFrom;             // the frame the jib starts in
+};
+void PrintTo(const JibRunCase& c, std::ostream* os) { *os << c.label; }
+
+const JibRunCase kJibRuns[] = {
+    {"FacingRight", "ExcavatorWithTelescope", "format 1\n30 key e down\n460 key e up\n470 key q down\n900 key q up\n",
+     470},
+    // The flipped twin sits in the second car-button slot; its jib goes out to the left.
+    {"FacingLeft", "ExcavatorWithTelescopeFlipped",
+     "format 1\n10 down 0 @BtnExcavatorWithTelescopeFlipped\n12 up 0\n30 key q down\n460 key q up\n"
+     "470 key e down\n900 key e up\n",
+     470},
+};
+
+class TelescopeJibRunTest : public ::testing::TestWithParam<JibRunCase> {};
+
+}  // namespace
+
+// Out and back in again, both sections end where they started, so the reach after drawing the
+// jib in does not depend on how far it was out before.
+TEST_P(TelescopeJibRunTest, DrawingTheJibInRetractsBothSectionsFully) {
+    leveltest::PrefsSandbox prefs;
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, {});
+    ASSERT_TRUE(engine.LoadSceneNow("RigExcavatorWithTelescope"));
+    engine::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(GetParam().script, error)) << error;
+    const engine::Scene& scene = engine.ActiveScene();
+    const auto* inner = scene.FindPath(GetParam().excavator + "/Arm2")->GetComponent<engine::SliderJoint2D>();
+    const auto* outer = scene.FindPath(GetParam().excavator + "/Arm3")->GetComponent<engine::SliderJoint2D>();
+    const int lastKey = static_cast<int>(script.Events().back().frame);
+    for (int frame = 0; frame <= lastKey; ++frame) {
+        script.Feed(frame, engine.GetInput());
+        engine.Frame(1.0f / 60.0f);
+        if (frame != GetParam().inFrom) continue;
+        EXPECT_GT(inner->jointTranslation(), 5.2f) << "the inner section did not run out";
+        EXPECT_GT(outer->jointTranslation(), 2.3f) << "the outer section did not run out";
+    }
+    EXPECT_LT(inner->jointTranslation(), 0.05f) << "the inner section stayed out";
+    EXPECT_LT(outer->jointTranslation(), 0.05f) << "the outer section stayed out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TelescopeJibRunTest, ::testing::ValuesIn(kJibRuns), testsupport::NameByLabel());

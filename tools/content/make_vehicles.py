@@ -269,6 +269,7 @@ class Telescope:
 # Heavy enough that a hanging load is not many times the mass of the section it hangs from:
 # the solver then keeps the chain of joints stiff instead of letting the jib sag.
 JIB_DENSITY = 20.0
+JIB_LAYER = "Jib"
 
 
 def slider(connected, maximum, force, side, angle=0.0):
@@ -277,9 +278,13 @@ def slider(connected, maximum, force, side, angle=0.0):
                      useLimits=True, lowerTranslation=0, upperTranslation=maximum)
 
 
-def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top):
+def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top, layer=None):
     """Boom on a hinge, inner and outer jib sections on sliders along it, and `hanging` on a
-    wire from the outer section's tip. The sections start retracted inside the boom."""
+    wire from the outer section's tip. The sections start retracted inside the boom.
+
+    `layer` puts all three on a layer that does not collide with itself (JIB_LAYER): the outer
+    section is not jointed to the boom, and once drawn clear of it, it otherwise butts against
+    the boom's end instead of sliding back in."""
     bar_picture(content, "TelescopeBoom", t.length, 0.5)
     bar_picture(content, "TelescopeInner", t.inner, 0.36, "#e0a100ff")
     bar_picture(content, "TelescopeOuter", t.outer, 0.26, "#d19600ff")
@@ -287,16 +292,16 @@ def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top):
     arm1 = arm_part("Arm1", side, BOOM_PIVOT, t.angle, [box(side, (t.length, 0.5), (t.length / 2, 0), density=JIB_DENSITY)],
                     "TelescopeBoom", component("HingeJoint2D", connectedBody="Body", autoConfigureConnectedAnchor=True,
                                                useMotor=True, motorSpeed=0, maxMotorTorque=60000, useLimits=True,
-                                               lowerAngle=lo, upperAngle=hi))
+                                               lowerAngle=lo, upperAngle=hi), layer=layer)
     inner_start = 0.6
     arm2 = arm_part("Arm2", side, t.along(inner_start), t.angle,
                     [box(side, (t.inner, 0.36), (t.inner / 2, 0), density=JIB_DENSITY)], "TelescopeInner",
-                    slider("Arm1", 5.3, 20000, side), order=4)
+                    slider("Arm1", 5.3, 20000, side), order=4, layer=layer)
     outer_start = inner_start + t.inner - t.outer + 0.3
     tip_local = (t.outer - 0.05, -0.05)
     arm3 = arm_part("Arm3", side, t.along(outer_start), t.angle,
                     [box(side, (t.outer, 0.26), (t.outer / 2, 0), density=JIB_DENSITY)], "TelescopeOuter",
-                    slider("Arm2", 2.4, 12000, side), order=5,
+                    slider("Arm2", 2.4, 12000, side), order=5, layer=layer,
                     children=[game_object("WireStart", [], position=side.pt(tip_local))])
     tip = polar(t.along(outer_start), tip_local[0], t.angle)
     top = (tip[0], tip[1] - t.wire)
@@ -331,7 +336,8 @@ def excavator_with_telescope(content, side, name, script_type, hook_type):
     if rotation:
         hook["rotation"] = rotation
     hang_top = (0, 0)
-    parts = telescope_arm(content, side, script, TELESCOPE_ARM, hook, -drop if rotation else drop, hang_top)
+    parts = telescope_arm(content, side, script, TELESCOPE_ARM, hook, -drop if rotation else drop, hang_top,
+                          layer=JIB_LAYER)
     return game_object(name, [component(script_type, **script)], children=[body, *wheels, *parts])
 
 
