@@ -106,16 +106,18 @@ def chassis_picture(content):
          "color": OUTLINE, "closed": True}])
 
 
-def chassis(content, side, script, density=CHASSIS_DENSITY):
-    """The root with the vehicle script, the chassis body and its two wheels."""
+def chassis(content, side, script, density=CHASSIS_DENSITY, ballast=2.0, centre_of_mass=(-0.3, -0.35)):
+    """The root with the vehicle script, the chassis body and its two wheels. `ballast` is the
+    counterweight's density as a multiple of the chassis'; the vehicle script puts the body's
+    centre of mass at `centre_of_mass`."""
     chassis_picture(content)
     body = game_object("Body", [
         component("Rigidbody2D", angularDrag=0.5),
         box(side, (3.7, 0.5), (0, -0.2), density=density),
         component("SpriteRenderer", sprite="ExcavatorBody", sortingOrder=1, flipX=side.flipped)], children=[
-        game_object("CenterOfMass", [], position=side.pt((-0.3, -0.35))),
+        game_object("CenterOfMass", [], position=side.pt(centre_of_mass)),
         game_object("Cab", [box(side, (1.3, 1.25), density=density)], position=side.pt((-0.95, 1.12))),
-        game_object("Counterweight", [box(side, (0.4, 0.5), density=density * 2)],
+        game_object("Counterweight", [box(side, (0.4, 0.5), density=density * ballast)],
                     position=side.pt((-1.75, 0.12)))])
     wheels = [game_object(name, [
         component("Rigidbody2D", angularDrag=0.05),
@@ -320,6 +322,11 @@ def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top, 
 # A short starting wire: the taller (flipped) hook's bite starts 1.1 above the ground, clear of a
 # crate standing under the jib tip; the winch pays out the rest.
 TELESCOPE_ARM = Telescope(wire=1.0)
+# Fully out, the jib alone nearly balances the chassis on its front wheels; a heavier
+# counterweight and the centre of mass further back keep the rear wheels down with a crate on
+# the hook at full reach.
+TELESCOPE_BALLAST = 5.0
+TELESCOPE_CENTRE_OF_MASS = (-0.8, -0.35)
 
 
 def excavator_with_telescope(content, side, name, script_type, hook_type):
@@ -330,7 +337,7 @@ def excavator_with_telescope(content, side, name, script_type, hook_type):
     picture = "TelescopeHook" if not side.flipped else "TelescopeHookTall"
     hook_picture(content, picture, drop)
     script = {}
-    body, wheels = chassis(content, side, script)
+    body, wheels = chassis(content, side, script, ballast=TELESCOPE_BALLAST, centre_of_mass=TELESCOPE_CENTRE_OF_MASS)
     rotation = 180.0 if side.flipped else 0.0
     hook = hook_body(side, drop, None, hook_type, picture, rotation=rotation)
     if rotation:
