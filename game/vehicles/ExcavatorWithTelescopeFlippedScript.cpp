@@ -20,7 +20,7 @@ ExcavatorWithTelescopeFlippedScript::ExcavatorWithTelescopeFlippedScript()
                         .DescentThreshold = 0.025f,
                         .TouchIdCheckHandbrake = &TouchIdCheckHandbrake,
                         .CopiesDrop = true,
-                        .HookDamping = kHookDamping}) {}
+                        .HookDamping = SwingDamper::HookOnWire()}) {}
 
 void ExcavatorWithTelescopeFlippedScript::Declare(engine::TypeBuilder<ExcavatorWithTelescopeFlippedScript>& t) {
     DeclareTelescopeArm(t);

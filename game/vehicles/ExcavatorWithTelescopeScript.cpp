@@ -20,7 +20,7 @@ ExcavatorWithTelescopeScript::ExcavatorWithTelescopeScript()
                         .DescentThreshold = 0.025f,
                         .TouchIdCheckHandbrake = &TouchIdCheckHandbrake,
                         .CopiesDrop = true,
-                        .HookDamping = kHookDamping}) {}
+                        .HookDamping = SwingDamper::HookOnWire()}) {}
 
 void ExcavatorWithTelescopeScript::Declare(engine::TypeBuilder<ExcavatorWithTelescopeScript>& t) {
     DeclareTelescopeArm(t);

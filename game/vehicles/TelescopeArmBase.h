@@ -53,9 +53,6 @@ public:
         std::optional<SwingDamper::Rates> HookDamping{};
     };
 
-    /// The crane's settling, so a hook comes to rest as quickly on either lifting vehicle.
-    static constexpr SwingDamper::Rates kHookDamping{.Sideways = 2.0f, .Turning = 2.0f};
-
     /// How far the jib may give while a load is hoisted (world units).
     static constexpr float kHoistGive = 0.25f;
     static constexpr float kJibSpeed = 1.0f;       // inner section, world units per second
