@@ -304,6 +304,40 @@ TEST(TruckTest, TheCheckingAreaCoversTheWholeBed) {
     }
 }
 
+// The van's load space is open above, so a crane or an excavator can set an item down on its
+// floor, between its rear door and its cab, and lift it out again.
+TEST(TruckTest, AnItemLoweredOverTheVanComesToRestOnItsFloor) {
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    if (!registry.Find("TruckScript")) game::RegisterVehiclesComponents();
+    if (!registry.Find("BaseItemScript")) game::RegisterLevelComponents();
+    engine::ContentPaths::SetRoot(SITECREW_SOURCE_DIR "/content");
+    struct Case {
+        const char* prefab;
+        float loadSpaceX;  // the middle of the load space from the van's root
+    };
+    for (const Case c : {Case{"Van", -0.6f}, Case{"VanFlipped", 0.6f}}) {
+        SCOPED_TRACE(c.prefab);
+        VehicleTestRig rig(false);
+        engine::LoadReport report;
+        engine::Scene& scene = rig.engine.ActiveScene();
+        engine::GameObject* van = engine::SceneLoader::InstantiatePrefab(scene, c.prefab, nullptr, report);
+        engine::GameObject* crate = engine::SceneLoader::InstantiatePrefab(scene, "Crate", nullptr, report);
+        ASSERT_NE(van, nullptr);
+        ASSERT_NE(crate, nullptr);
+        for (const auto& issue : report.issues) ADD_FAILURE() << issue.ToString();
+        constexpr float kVanY = 0.95f;  // standing on its wheels
+        van->transform.SetPosition({0, kVanY});
+        crate->transform.SetPosition({c.loadSpaceX, kVanY + 2.5f});
+        rig.Steps(150);
+        const engine::Vec2 at = crate->GetComponent<engine::Rigidbody2D>()->position();
+        EXPECT_NEAR(at.x, c.loadSpaceX, 0.3f) << "the crate did not land in the load space";
+        // The floor's top is just below the root; a crate (0.9 high) on it has its centre 0.45 up.
+        EXPECT_LT(at.y, kVanY + 0.6f) << "the crate rests on the van instead of in it";
+    }
+}
+
 TEST(TruckTest, VehicleAndCargoPicturesRead) {
     for (const char* name : {"TruckRim", "VanBody", "LongTruckBody", "BigTruckBody", "BigTruckBed", "TrailerBody",
                              "TrailerDoor", "CrateSmall", "CrateLarge", "Barrel", "Pallet", "Stone", "Log", "Container"}) {
