@@ -29,7 +29,10 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # SDL's offscreen video loads the system's EGL, whose leaks LeakSanitizer cannot even name;
 # the dummy video driver draws the same pictures in memory without it.
-(cd build-asan && SDL_VIDEODRIVER=dummy SITECREW_PREFS=$PWD/test-prefs/prefs.json ctest --output-on-failure -j"$jobs" --timeout 1200)
+# The push-length sweeps replay a level dozens of times along paths its replays already take
+# under the sanitizers; they ran in the plain suite above, and here they would take the most time.
+(cd build-asan && SDL_VIDEODRIVER=dummy SITECREW_PREFS=$PWD/test-prefs/prefs.json ctest --output-on-failure -j"$jobs" --timeout 1200 \
+  -E 'PushLengthTest')
 
 step "fuzz targets, ${SITECREW_FUZZ_SECONDS:-60} s each"
 # The fuzzers and the monkey keep scratch preferences of their own.

@@ -123,6 +123,7 @@ private:
     uint64_t receiversBodyVersion_ = 0;
     bool dirty_ = true;
     bool changed_ = false;  // its object or an ancestor announced a change
+    bool pairsLeftOut_ = false;  // a trigger pair of it was not made: nobody heard it then
     bool live_ = false;  // shapes exist and may report
 };
 

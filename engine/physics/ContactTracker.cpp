@@ -24,6 +24,17 @@ namespace {
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 }  // namespace
 
+bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    if (!b2ContactFilter::ShouldCollide(fa, fb)) return false;
+    if (!fa->IsSensor() && !fb->IsSensor()) return true;
+    Collider2D* ca = ColliderOf(fa);
+    Collider2D* cb = ColliderOf(fb);
+    if (!ca || !cb || IsHeard(*ca) || IsHeard(*cb)) return true;
+    // Left out until someone on either side hears (PhysicsWorld refilters them then).
+    ca->pairsLeftOut_ = cb->pairsLeftOut_ = true;
+    return false;
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
     Collider2D* ca = ColliderOf(contact->GetFixtureA());
     Collider2D* cb = ColliderOf(contact->GetFixtureB());

@@ -24,8 +24,15 @@ class GameObject;
 /// the colliders' creation order, so reports come in the same order on every run. Box2D calls
 /// in here during a step and while fixtures are destroyed; nothing in here changes the world:
 /// the reports are queued and delivered by Deliver(), outside Box2D's callbacks.
-class ContactTracker : public b2ContactListener {
+/// It also filters Box2D's new pairs (ShouldCollide).
+class ContactTracker : public b2ContactListener, public b2ContactFilter {
 public:
+    /// Box2D asks before it makes a contact. A pair with a trigger that no component of either
+    /// side hears is not made: a trigger pushes nothing, so it would only cost an overlap test
+    /// every step (the corner triggers of every item against the ground, for one).
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    /// Whether a component of the collider's object or of its body's object takes reports.
+    bool IsHeard(Collider2D& collider) { return !Receivers(collider).empty(); }
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 

@@ -29,6 +29,7 @@ int Depth(const GameObject& o) {
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactListener(&tracker_);
+    world_->SetContactFilter(&tracker_);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
 }
@@ -50,6 +51,7 @@ PhysicsWorld::~PhysicsWorld() {
         j->world_ = nullptr;
     }
     world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
 }
 
 PhysicsWorld* PhysicsWorld::Find() {
@@ -140,18 +142,60 @@ void PhysicsWorld::SyncBodyIn(Rigidbody2D& rb) {
     rb.teleported_ = true;
 }
 
+PhysicsWorld::PhysicsRole PhysicsWorld::RoleOf(Component& c) {
+    // Many objects announce a move every frame (clouds, wheel pictures, the camera) and carry
+    // no physics at all: one cast per component type, not per component and frame.
+    const ComponentType* type = c.Type();
+    if (!type) return dynamic_cast<Rigidbody2D*>(&c) ? PhysicsRole::Body
+                      : dynamic_cast<Collider2D*>(&c) ? PhysicsRole::Collider
+                                                      : PhysicsRole::None;
+    for (const auto& [known, role] : roles_)
+        if (known == type) return role;
+    const PhysicsRole role = dynamic_cast<Rigidbody2D*>(&c) ? PhysicsRole::Body
+                             : dynamic_cast<Collider2D*>(&c) ? PhysicsRole::Collider
+                                                             : PhysicsRole::None;
+    roles_.emplace_back(type, role);
+    return role;
+}
+
 void PhysicsWorld::MarkChanged(GameObject& object) {
     // What moves with the object: its own and its descendants' bodies and colliders.
     for (const auto& c : object.Components()) {
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->world_ == this && rb->body_) {
-            rb->changed_ = true;
-            bodiesChanged_ = true;
-        } else if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->world_ == this) {
-            collider->changed_ = true;
-            collidersChanged_ = true;
+        switch (RoleOf(*c)) {
+            case PhysicsRole::Body:
+                if (auto* rb = static_cast<Rigidbody2D*>(c.get()); rb->world_ == this && rb->body_) {
+                    rb->changed_ = true;
+                    bodiesChanged_ = true;
+                }
+                break;
+            case PhysicsRole::Collider:
+                if (auto* collider = static_cast<Collider2D*>(c.get()); collider->world_ == this) {
+                    collider->changed_ = true;
+                    collidersChanged_ = true;
+                }
+                break;
+            case PhysicsRole::None:
+                break;
         }
     }
     for (GameObject* child : object.Children()) MarkChanged(*child);
+}
+
+void PhysicsWorld::RefilterNewlyHeard() {
+    const uint64_t version = GameObject::LatestComponentsVersion();
+    if (version == refilterVersion_ && !attachmentsRefilter_) return;
+    refilterVersion_ = version;
+    attachmentsRefilter_ = false;
+    bool refiltered = false;
+    for (Collider2D* c : colliders_)
+        if (c->pairsLeftOut_ && tracker_.IsHeard(*c)) {
+            c->pairsLeftOut_ = false;
+            for (b2Fixture* f : c->fixtures_) f->Refilter();
+            refiltered = true;
+        }
+    // Box2D would make the pairs only at the end of the coming step; made now, the step
+    // reports them as a pair that was never left out would be. (The world itself is not const.)
+    if (refiltered) const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::TakeChanges() {
@@ -219,6 +263,7 @@ void PhysicsWorld::AttachCollider(Collider2D& c) {
     c.CreateFixtures(*body, carrier, FromB2(body->GetPosition()), RadToDeg(body->GetAngle()));
     if (carrier) carrier->massDirty_ = true;
     tracker_.AttachmentsChanged();
+    attachmentsRefilter_ = true;
 }
 
 void PhysicsWorld::DetachCollider(Collider2D& c) {
@@ -317,6 +362,7 @@ void PhysicsWorld::Prepare() {
     for (Joint2D* j : joints_)
         if (j->active_ && !j->joint_) jointsPending_ = true;
     if (jointsPending_) CreateJoints();
+    RefilterNewlyHeard();
     tracker_.Deliver();
 }
 

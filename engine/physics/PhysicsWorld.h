@@ -14,6 +14,8 @@ class b2World;
 namespace engine {
 
 class Collider2D;
+class Component;
+class ComponentType;
 class GameObject;
 class Joint2D;
 class Rigidbody2D;
@@ -76,6 +78,11 @@ private:
     /// Marks the bodies and colliders of the scenes' changed objects (and their subtrees).
     void TakeChanges();
     void MarkChanged(GameObject& object);
+    enum class PhysicsRole { None, Body, Collider };
+    PhysicsRole RoleOf(Component& component);
+    /// Trigger pairs left out because nobody heard them are asked for again once a side may
+    /// hear (components came or went, or a collider moved to another body).
+    void RefilterNewlyHeard();
     /// Drops the changes that our own pose writes announced.
     void ForgetOwnChanges();
     void AttachCollider(Collider2D& collider);
@@ -88,6 +95,9 @@ private:
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     ContactTracker tracker_;
+    std::vector<std::pair<const ComponentType*, PhysicsRole>> roles_;  // see RoleOf
+    uint64_t refilterVersion_ = 0;
+    bool attachmentsRefilter_ = false;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Rigidbody2D*> writeOrder_;  // parents before children
     std::vector<Collider2D*> colliders_;

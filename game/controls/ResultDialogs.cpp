@@ -82,21 +82,22 @@ void ResultDialogs::ShowGoalDlg(bool shown) {
 
 void ResultDialogs::ShowFailDlg(bool shown) { SetShown({DlgFailBGImg, DlgFailLblText, DlgFailBtnAgain, DlgFailBtnExit}, shown); }
 
-void ResultDialogs::BtnDlgGoalAgainPressed() {
-    engine::Engine::Current().LoadScene("MenuForAd");
+void ResultDialogs::CloseAndLoad(Dialog dialog, const std::string& scene, bool throughAd) {
+    // Playing again and going on pass the advert scene first; leaving for the menu does not.
+    if (throughAd) engine::Engine::Current().LoadScene("MenuForAd");
     hud_->Task().DeactivateLevelInfoDialogs();
-    ShowGoalDlg(false);
-    hud_->ShowLoadingScreenAndLoad(hud_->LevelSceneName(hud_->LevelNumber()));
+    if (dialog == Dialog::Goal) ShowGoalDlg(false);
+    else ShowFailDlg(false);
+    hud_->ShowLoadingScreenAndLoad(scene);
 }
 
-void ResultDialogs::BtnDlgGoalBackPressed() {
-    hud_->Task().DeactivateLevelInfoDialogs();
-    ShowGoalDlg(false);
-    hud_->ShowLoadingScreenAndLoad("MenuWorlds");
+void ResultDialogs::BtnDlgGoalAgainPressed() {
+    CloseAndLoad(Dialog::Goal, hud_->LevelSceneName(hud_->LevelNumber()), true);
 }
+
+void ResultDialogs::BtnDlgGoalBackPressed() { CloseAndLoad(Dialog::Goal, "MenuWorlds", false); }
 
 void ResultDialogs::BtnDlgGoalNextPressed() {
-    engine::Engine::Current().LoadScene("MenuForAd");
     const int world = hud_->WorldNumber();
     const int level = hud_->LevelNumber();
     const LapTimeManagerScript* manager = hud_->LapTimeManager;
@@ -104,23 +105,14 @@ void ResultDialogs::BtnDlgGoalNextPressed() {
     // leads back to the menu.
     const bool hasNext = manager && LevelTable::HasNextLevel(manager->arrOfMaxNumberOfLevelsInWorld, world, level);
     if (hasNext) LevelRecords::StoreLevelChoice(world, level + 1);
-    hud_->Task().DeactivateLevelInfoDialogs();
-    ShowGoalDlg(false);
-    hud_->ShowLoadingScreenAndLoad(hasNext ? hud_->LevelSceneName(level + 1) : std::string("MenuWorlds"));
+    CloseAndLoad(Dialog::Goal, hasNext ? hud_->LevelSceneName(level + 1) : std::string("MenuWorlds"), true);
 }
 
 void ResultDialogs::BtnDlgFailAgainPressed() {
-    engine::Engine::Current().LoadScene("MenuForAd");
-    hud_->Task().DeactivateLevelInfoDialogs();
-    ShowFailDlg(false);
-    hud_->ShowLoadingScreenAndLoad(hud_->LevelSceneName(hud_->LevelNumber()));
+    CloseAndLoad(Dialog::Fail, hud_->LevelSceneName(hud_->LevelNumber()), true);
 }
 
-void ResultDialogs::BtnDlgFailExitPressed() {
-    hud_->Task().DeactivateLevelInfoDialogs();
-    ShowFailDlg(false);
-    hud_->ShowLoadingScreenAndLoad("MenuWorlds");
-}
+void ResultDialogs::BtnDlgFailExitPressed() { CloseAndLoad(Dialog::Fail, "MenuWorlds", false); }
 
 void ResultDialogs::Declare(engine::TypeBuilder<ResultDialogs>& t) {
     using T = ResultDialogs;

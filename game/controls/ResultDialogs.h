@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentType.h"
 
+#include <string>
+
 namespace game {
 
 class TouchManagerScript;
@@ -43,8 +45,11 @@ public:
     static void Declare(engine::TypeBuilder<ResultDialogs>& t);
 
 private:
+    enum class Dialog { Goal, Fail };
     void ShowGoalDlg(bool shown);
     void ShowFailDlg(bool shown);
+    /// What every button of the two dialogs does: close the dialog and load `scene`.
+    void CloseAndLoad(Dialog dialog, const std::string& scene, bool throughAd);
 
     TouchManagerScript* hud_ = nullptr;
 };

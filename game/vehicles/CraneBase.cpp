@@ -11,6 +11,7 @@
 #include "game/vehicles/SimpleWinch.h"
 #include "game/vehicles/WirePicture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -44,8 +45,10 @@ void CraneBase::Start() {
 }
 
 void CraneBase::FixedUpdate() {
-    // An idle crane's load settles too.
+    // Before the input test: an idle crane's load settles too, and a release followed at once by
+    // a switch to another vehicle still takes the slack in.
     SettleSwing();
+    TakeUpSlackOnRelease();
     const ControlState* controls = Controls();
     if (!InputEnabled || !controls) return DisableAllMovements();
     const bool wasUp = Up;
@@ -74,6 +77,19 @@ void CraneBase::MoveTrolley() {
 void CraneBase::SettleSwing() {
     engine::Rigidbody2D* const hanging[] = {hookBody_, hook_ ? hook_->HeldLoad() : nullptr};
     SwingDamper::Step(trolleyBody_, hanging, kSwingDamping);
+}
+
+// The hook's collider is off for the pause after a release. On a slack wire the hook would fall
+// into the load it has just set down (through a thin one) and lift it by its inside on the next
+// hoist, so the winch takes the slack in before the hook can fall.
+void CraneBase::TakeUpSlackOnRelease() {
+    const bool holding = hook_ && hook_->HeldLoad();
+    const bool released = heldLoadLastStep_ && !holding;
+    heldLoadLastStep_ = holding;
+    if (!released || !DJ2D || !Grab || !Arm3) return;
+    const float length = engine::Vec2::Distance(Grab->transform.TransformPoint(DJ2D->anchor()),
+                                                Arm3->transform.TransformPoint(DJ2D->connectedAnchor()));
+    if (length < DJ2D->distance()) DJ2D->setDistance(std::max(length, SimpleWinch::kShortestWire));
 }
 
 // The hoist traces go to the log when the up button is pressed or let go (with the wire

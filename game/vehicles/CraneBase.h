@@ -21,8 +21,8 @@ class HookGrab;
 /// The stationary crane in both facings: left and right run a trolley along the jib with a
 /// gentle acceleration and a coasting stop, the right-panel arrows hoist and lower the hook on
 /// its wire, and the hook (CraneWithHookGrab) catches and lets go of items. The hook and its
-/// load settle after the trolley stops (SwingDamper). The camera follows the hook. The crane
-/// has no driven wheels.
+/// load settle after the trolley stops (SwingDamper); letting go of a load set down on a slack
+/// wire takes the slack in. The camera follows the hook. The crane has no driven wheels.
 class CraneBase : public BaseCarScript {
 public:
     /// One row of the crane's level-start table; empty values keep the creation values.
@@ -104,6 +104,7 @@ protected:
 private:
     void MoveTrolley();
     void SettleSwing();
+    void TakeUpSlackOnRelease();
     void LogHoist(bool wasUp);
 
     int id_;
@@ -112,6 +113,7 @@ private:
     HookGrab* hook_ = nullptr;
     engine::Rigidbody2D* trolleyBody_ = nullptr;
     engine::Rigidbody2D* hookBody_ = nullptr;
+    bool heldLoadLastStep_ = false;
 };
 
 }  // namespace game

@@ -11,8 +11,7 @@ namespace game {
 /// Settles a load hanging from a trolley the way a crane operator's load settles: every physics
 /// step each hanging body loses part of its sideways speed relative to the trolley and part of
 /// its turning. A load carried at a steady trolley speed hangs plumb, a jerk of the trolley still
-/// sets it swinging, and the swing dies within a few seconds instead of running on for half a
-/// minute.
+/// sets it swinging, and the swing dies within a few seconds instead of running on for twenty.
 class SwingDamper {
 public:
     /// Shares of the speeds taken per second.

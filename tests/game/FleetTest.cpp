@@ -539,6 +539,31 @@ TEST_P(CraneSwingTest, TheSwingAfterATrolleyStopDiesWithinAFewSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CraneSwingTest, ::testing::ValuesIn(kSwings), testsupport::NameByLabel());
 
+// A thin bridge part set down over a pit on a wire paid out far beyond it, then let go: the
+// hook must not drop through the part during its pause and carry it off on the next hoist.
+TEST(CraneSlackTest, LettingGoOnASlackWireLeavesTheLoadWhereItWasSetDown) {
+    leveltest::PrefsSandbox prefs;
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, {});
+    ASSERT_TRUE(engine.LoadSceneNow("1-6"));
+    engine::InputScript script;
+    std::string error;
+    // Down onto the part, hold, hoist, trolley to its stop over the slot, down far past the
+    // slot, let go, hoist.
+    ASSERT_TRUE(script.Parse("format 1\n10 key g down\n60 key g up\n70 key space down\n75 key space up\n"
+                             "100 key t down\n130 key t up\n140 key d down\n300 key d up\n520 key g down\n"
+                             "680 key g up\n700 key space down\n705 key space up\n725 key t down\n805 key t up\n",
+                             error))
+        << error;
+    for (int frame = 0; frame < 900; ++frame) {
+        script.Feed(frame, engine.GetInput());
+        engine.Frame(1.0f / 60.0f);
+    }
+    const engine::Vec2 part = engine.ActiveScene().FindPath("BridgePart1")->transform.Position();
+    EXPECT_NEAR(part.x, 0.0f, 0.1f);
+    EXPECT_NEAR(part.y, -0.2f, 0.05f) << "the part should still lie in its slot";
+}
+
 // --- Drone ---
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostBridge.h"
+#include "engine/io/SceneLoader.h"
 #include "game/framework/GamePrefs.h"
 #include "game/framework/ScreenNotice.h"
 #include "game/level/LapTimeManagerScript.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -20,8 +22,19 @@ namespace {
 
 using gametest::Session;
 
-// Only some level files ship; 1-5 is missing.
+// 1-5 cannot be read in these tests, whichever level files ship; the way there is through 1-4.
+constexpr const char* kMissingLevel = "1-5";
 constexpr const char* kMissingAfter = "1-4";
+
+// Every scene loads as shipped except `missing`, which reads like an absent file.
+void MakeUnreadable(engine::Engine& engine, const std::string& missing) {
+    engine.SetSceneSource([shipped = engine::SceneLoader::MakeSource(), missing](const std::string& name,
+                                                                               std::string& error) {
+        if (name != missing) return shipped(name, error);
+        error = "no scene file " + name;
+        return std::unique_ptr<engine::Scene>();
+    });
+}
 
 struct LoadPathCase {
     const char* label;
@@ -67,6 +80,7 @@ TEST_P(SceneFlowTest, AMissingLevelLeavesThePlayerOnTheirMenuWithANote) {
     game::GamePrefs::SetInt("HighestLevelPassedWorld1", 11);
     game::GamePrefs::SetInt("WorldNumber", 1);
     Session game;
+    MakeUnreadable(game.engine, kMissingLevel);
     ASSERT_TRUE(game.engine.LoadSceneNow(GetParam().menu));
     game.Run(2);
     GetParam().tryMissingLevel(game);

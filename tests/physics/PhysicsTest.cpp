@@ -422,6 +422,24 @@ TEST_F(PhysicsTest, ReportsFollowReceiversAddedAndRemovedWhileTouching) {
     EXPECT_EQ(onCorner->exits["Area"], 1);
 }
 
+// A trigger pair nobody hears is not made at all (it would only cost overlap tests); it is
+// made as soon as either side hears, the scenery's side included.
+TEST_F(PhysicsTest, ATriggerPairNobodyHeardIsMadeOnceEitherSideHears) {
+    GameObject& ground = Object("Ground", {0, -0.5f});
+    Box(ground, {20, 1});
+    GameObject& item = Object("Item", {0, 0.2f});
+    Body(item)->setGravityScale(0);
+    GameObject& corner = Object("Corner", {0.3f, -0.1f}, &item);
+    Box(corner, {0.2f, 0.2f})->setIsTrigger(true);
+    Step(3);
+    auto* onGround = ground.AddComponent<ReportRecorder>();
+    Step(4);
+    EXPECT_EQ(onGround->stays["Corner"], 4) << "the pair is made on the first step after the ground hears";
+    item.transform.SetPosition({0, 5});
+    Step();
+    EXPECT_EQ(onGround->exits["Corner"], 1);
+}
+
 TEST_F(PhysicsTest, CrateDroppedFromAHeightReportsTheImpactSpeed) {
     for (float h : {2.0f, 10.0f}) {
         SCOPED_TRACE(h);

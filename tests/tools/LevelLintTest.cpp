@@ -1,6 +1,7 @@
 // What can be checked of every level scene from its data alone: it loads with no issue; the
-// level manager lists every vehicle and item in it; the goal vehicle of a goal-area rule has a
-// load area; items sit on the item layer with four corner triggers; outline rules have an
+// level manager lists every vehicle and item in it but no bridge part (the goal rules read the
+// list, and a part lies in the road, never on a truck); the goal vehicle of a goal-area rule has
+// a load area; items sit on the item layer with four corner triggers; outline rules have an
 // outline for every item; the vehicles the level briefs name are present; at most four
 // vehicles take a car button.
 #include "app/Bootstrap.h"
@@ -18,6 +19,7 @@
 #include "game/level/LapTimeManagerScript.h"
 #include "game/level/LevelTable.h"
 #include "game/level/LevelVehicle.h"
+#include "game/props/BridgePartScript.h"
 #include "game/vehicles/LoadAreaScript.h"
 #include "tests/game/PrefsSandbox.h"
 #include "tests/support/CaseNames.h"
@@ -131,7 +133,11 @@ void LintStartedLevel(const LintCase& c, engine::Scene& scene) {
 
     const int itemLayer = engine::Layers::NameToLayer("Item");
     for (engine::GameObject* item : items) {
-        EXPECT_TRUE(Contains(manager->ListOfActiveItemObjects, item)) << item->Name() << " is not in the item list";
+        if (item->GetComponent<game::BridgePartScript>())
+            EXPECT_FALSE(Contains(manager->ListOfActiveItemObjects, item))
+                << item->Name() << " is a bridge part in the item list: the goal would wait for it on a truck";
+        else
+            EXPECT_TRUE(Contains(manager->ListOfActiveItemObjects, item)) << item->Name() << " is not in the item list";
         EXPECT_EQ(item->Layer(), itemLayer) << item->Name() << " is not on the item layer";
         const auto* script = item->GetComponent<game::BaseItemScript>();
         std::set<const engine::GameObject*> corners;

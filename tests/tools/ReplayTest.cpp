@@ -114,6 +114,12 @@ const PushCase kPushCases[] = {
     {"1-3", 105, 1800, "Level1_3"},
     {"1-9", 135, 1800, "Level1_9"},
 };
+const PushCase kWorld3PushCases[] = {
+    {"3-1", 120, 1800, "Level3_1"},  // the first push backs the flipped truck up to the dock
+    {"3-3", 60, 1800, "Level3_3"},
+    {"3-6", 60, 1800, "Level3_6"},
+    {"3-8", 360, 1800, "Level3_8"},  // the truck backs up over a hump to the dock
+};
 constexpr int64_t kPushStep = 15;
 
 // `script` with its first press held `frames` long; everything after its release moves with it.
@@ -226,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ReplayTest, ::testing::ValuesIn(ShippedLevels(
 INSTANTIATE_TEST_SUITE_P(Shipped, ReplayVariantTest, ::testing::ValuesIn(ShippedReplayVariants()),
                          testsupport::NameByLabel());
 INSTANTIATE_TEST_SUITE_P(World1, PushLengthTest, ::testing::ValuesIn(kPushCases), testsupport::NameByLabel());
+INSTANTIATE_TEST_SUITE_P(World3, PushLengthTest, ::testing::ValuesIn(kWorld3PushCases), testsupport::NameByLabel());
 INSTANTIATE_TEST_SUITE_P(Shipped, WrongMoveTest, ::testing::ValuesIn(ShippedWrongMoves()), testsupport::NameByLabel());
 
 

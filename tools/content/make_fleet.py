@@ -10,7 +10,7 @@ two work towards -x in their right-hand form, and their pictures are drawn that 
 """
 import math
 
-from scenekit import component, field_overrides, game_object
+from scenekit import component, game_object
 from scenekit.levels import LEDGE, Block, level
 
 # --- Pictures ------------------------------------------------------------------------------
@@ -441,10 +441,8 @@ def make_rigs(content):
         [("Stone", "Stone", (-2.2, 0.33))], ("TruckFlipped", "TruckF", (-9.5, 0.98)),
         twin=("TractorFlipped", "TractorF", (28, 0)))
     # The crane hoists a container off the ground onto the long truck's bed.
-    # The long truck's load area is lower than a container, so this one's reaches higher.
-    tall_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 1.6], offset=[0, 0.3])
     rig(content, "RigCrane", WALLED, [("Crane", "Crane", (-4, 0))],
-        [("Container", "Container", (2.0, 0.66))], ("LongTruck", "LongTruck", (9, 0.98), tall_area),
+        [("Container", "Container", (2.0, 0.66))], ("LongTruck", "LongTruck", (9, 0.98)),
         twin=("CraneFlipped", "CraneF", (34, 0)))
     # The drone picks a small crate off a ledge and sets it down on the truck.
     rig(content, "RigDrone", WALLED, [("Drone", "Drone", (-8, 5))],

@@ -9,7 +9,7 @@ truck waits behind a wall of three concrete blocks instead, and drives to the go
 wall is down.
 """
 from scenekit import component, game_object, prefab_instance
-from scenekit.levels import level
+from scenekit.levels import Kept, level
 
 # Flat ground with walls at both ends, so nothing leaves the camera's world.
 GROUND = [(-45, 14), (-44, 0), (44, 0), (45, 14)]
@@ -21,10 +21,8 @@ ITEM_Y = {"Crate": 0.45, "Stone": 0.33, "Barrel": 0.45, "CrateTNT": 0.45}
 RIGS = [("ExcavatorWithGrab", 1, 8), ("ExcavatorWithHook", 4, 9), ("ExcavatorWithTelescope", 2, 2),
         ("ExcavatorWithWreckingBall", 1, 10)]
 
-# The rigs whose replays the suite plays. On the wall rig one charge cracks a block, but the
-# loose blocks it shoves ride ahead of the excavator, so a replay that brings all three down
-# is not made yet.
-REPLAYED = ["ExcavatorWithGrab", "ExcavatorWithHook", "ExcavatorWithTelescope"]
+# The rigs whose replays the suite plays.
+REPLAYED = ["ExcavatorWithGrab", "ExcavatorWithHook", "ExcavatorWithTelescope", "ExcavatorWithWreckingBall"]
 
 # Where each family's items wait and how far its truck stands, from the right-facing
 # excavator's root; the flipped twin and its own flipped truck mirror them on the right.
@@ -64,18 +62,9 @@ def loading_rig(content, family, world, number):
           props=[Placed(*e) for e in extras])
 
 
-class Kept:
-    """A ready scene object as a level prop."""
-
-    def __init__(self, obj):
-        self.obj = obj
-
-    def build(self, content, tag):
-        return self.obj
-
-
 # The wall stands on the flat, a run-up away from the excavator: backing off lets the ball
 # swing out ahead, and charging the wall as it swings back strikes hard enough to crack a block.
+# The heavy blocks keep the wall standing where it was, so every charge can meet it.
 WALL_X = 2.0
 
 

@@ -504,10 +504,14 @@ def concrete_block(content):
     pieces = game_object("Pieces", [component(
         "ParticleBurst", count=24, minSpeed=1.5, maxSpeed=6.0, lifetime=1.4, startSize=0.38, endSize=0.22,
         startColor="#9a9a95ff", endColor="#6f6f6a00", seed=7, sortingOrder=12)])
-    # Loose and heavy: a blow too soft to break a block shoves it, and a stack falls together.
+    # Loose but as heavy as concrete (1.44 t, five times the wrecking-ball excavator): a wall of
+    # three rocks under a blow and the excavator's bump and stands again, so each charge meets it
+    # where the last one did, and a cracked block stays in the ball's way instead of toppling
+    # ahead of the excavator. (At a tenth of this a wall tipped over at the first charge and its
+    # blocks rode ahead of the excavator, out of the ball's reach.)
     content.prefab("BetoniHarkko", game_object("BetoniHarkko", [
         component("Rigidbody2D", angularDrag=0.5),
-        component("BoxCollider2D", size=[w, h], friction=0.9, density=40.0),
+        component("BoxCollider2D", size=[w, h], friction=0.9, density=1000.0),
         component("BetoniHarkkoExplodingScript"),
         component("SpriteRenderer", sprite="BetoniHarkko", sortingOrder=2)], children=[pieces]))
 

@@ -7,7 +7,7 @@ after the level so that two levels' blocks of one name keep their own sizes.
 from dataclasses import dataclass
 
 from .scene import component, game_object, prefab_instance
-from .scenery import Ground
+from .scenery import Gantry, Ground
 
 SKY = "#8fd3f4"
 STONE = "#9a9a9aff"
@@ -71,6 +71,28 @@ class Pusher:
                            position=self.pos, scale=self.size)
 
 
+@dataclass
+class HeightBar:
+    """A steel beam across the road on a drawn gantry, from `left` to `right`, its underside
+    `under` above the floor at `floor`: low vehicles and loads pass beneath it, and a taller cab
+    or arm stops against it, so a vehicle driven or backed up to it always stops in one place."""
+    name: str
+    left: float
+    right: float
+    under: float
+    floor: float = 0.0
+
+    BEAM = "#5b6d7aff"
+
+    def build(self, content, level_tag):
+        width, top = self.right - self.left, self.floor + self.under + 0.4
+        beam = Block(self.name, ((self.left + self.right) / 2, top - 0.2), (width, 0.4), self.BEAM).build(content,
+                                                                                                    level_tag)
+        beam["children"] = [Gantry(self.name + "Frame", (-width / 2, self.floor - top + 0.2), width,
+                                   self.under + 0.4).build(content, level_tag)]
+        return beam
+
+
 def walled(line, height=10.0):
     """A terrain line with a wall `height` high at each end, so nothing leaves the world; the
     ground carries on past the walls at their tops (scenery.Ground)."""
@@ -118,3 +140,13 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
                                             component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
                                    position=centre))
     content.scene(name or f"{world}-{number}", objects)
+
+
+class Kept:
+    """A ready scene object (a prefab instance, say, with fields of its own) as a level prop."""
+
+    def __init__(self, obj):
+        self.obj = obj
+
+    def build(self, content, level_tag):
+        return self.obj

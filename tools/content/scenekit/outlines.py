@@ -33,6 +33,8 @@ class Outline:
 
     `script` is the outline kind: BaseOutlineScript, or a level-bound kind such as
     ContainerBlue1OutlineScript. `slack` widens the target around the item's own size.
+    `colour` draws the waiting outline in the item's colour where two items of one size could
+    take each other's place.
     """
     item: str
     prefab: str
@@ -40,11 +42,13 @@ class Outline:
     rotation: float = 0.0
     script: str = "BaseOutlineScript"
     slack: float = SLACK
+    colour: str = LINE
 
     def build(self, content, level_tag):
         w, h = (round(v + 2 * self.slack, 3) for v in _item_size(content, self.prefab))
-        waiting, in_place = f"Outline{w}x{h}", f"Outline{w}x{h}Green"
-        content.picture(waiting, _picture(w, h, LINE))
+        tint = "" if self.colour == LINE else self.colour.lstrip("#")[:6]
+        waiting, in_place = f"Outline{w}x{h}{tint}", f"Outline{w}x{h}Green"
+        content.picture(waiting, _picture(w, h, self.colour))
         content.picture(in_place, _picture(w, h, GREEN))
         return game_object(f"{self.item}Outline", [
             component("BoxCollider2D", size=[w, h], isTrigger=True),

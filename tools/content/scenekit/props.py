@@ -391,3 +391,16 @@ class BridgeBuild:
             "BridgeManagerScript", ScriptForBridgePart1Outline="BridgeOutline1",
             ScriptForBridgePart2Outline="BridgeOutline2", **parts))
         return game_object("BridgeBuild", [], outlines + [manager])
+
+
+@dataclass
+class BridgePart:
+    """A bridge part (prefab BridgeDeckA or BridgeDeckB) lying at `pos` for the player to lay
+    into its outline. It is no cargo: the level manager's item list, which the goal rules read,
+    leaves it out, so a level places it as a prop."""
+    prefab: str
+    name: str
+    pos: tuple
+
+    def build(self, content, level_tag):
+        return cargo(self.prefab, self.name, self.pos)
