@@ -4,10 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/level/BaseItemScript.h"
 #include "game/level/GoalRuleTable.h"
 #include "game/level/LapTimeManagerScript.h"
 #include "game/level/LevelTable.h"
 #include "game/level/LevelVehicle.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -117,7 +121,18 @@ void GoalScript::IsGoalReachedInWorld8Level12() {
 }
 
 bool GoalScript::AllItemsInOutlines() const {
-    return LapTimeManager && LapTimeManagerScript::CheckIfAllItemsAreInside(LapTimeManager->ListOfActiveItemScripts);
+    if (!LapTimeManager) return false;
+    const auto& items = LapTimeManager->ListOfActiveItemScripts;
+    // An item falling through its outline is not in its place yet: it counts once it has come to
+    // rest there, so a load dropped from high up lands first (and an explosive one may blow up).
+    return LapTimeManagerScript::CheckIfAllItemsAreInside(items) &&
+           std::all_of(items.begin(), items.end(), [](const BaseItemScript* item) { return IsAtRest(item); });
+}
+
+bool GoalScript::IsAtRest(const BaseItemScript* item) {
+    constexpr float kRestingSpeed = 0.25f;  // metres per second: settling, not falling or sliding
+    const engine::Rigidbody2D* body = item ? item->rb : nullptr;
+    return !body || body->velocity().Length() < kRestingSpeed;
 }
 
 void GoalScript::CompleteLevel() {

@@ -9,6 +9,7 @@ class Collider2D;
 
 namespace game {
 
+class BaseItemScript;
 class LapTimeManagerScript;
 class LevelVehicle;
 
@@ -47,7 +48,9 @@ public:
 
 private:
     void CompleteLevel();
+    /// Every item lies at rest inside its outline.
     bool AllItemsInOutlines() const;
+    static bool IsAtRest(const BaseItemScript* item);
     /// Scene check at creation: the vehicles the level's rule names are set.
     bool HasTheRulesVehicles() const;
 };

@@ -70,18 +70,13 @@ void TelescopeArmBase::DriveBoom() {
         ExecuteThisOnlyOnce1 = false;
         hingeArm1->setLimits({Arm1LowerAngle, Arm1UpperAngle});
         hingeArm1->setMotorSpeed(JointMotorButtons::Speed(Arm1Up, Arm1Down, arm_.RaiseSign * Arm1Speed));
-    } else {
-        LockBoom();
+    } else if (!ExecuteThisOnlyOnce1) {
+        // Held rigidly where it was let go, not by the motor alone: a load cannot pull it down.
+        ExecuteThisOnlyOnce1 = true;
+        const float angle = hingeArm1->jointAngle();
+        hingeArm1->setLimits({angle, angle});
+        hingeArm1->setMotorSpeed(0.0f);
     }
-}
-
-void TelescopeArmBase::LockBoom() {
-    if (!hingeArm1 || ExecuteThisOnlyOnce1) return;
-    // Held rigidly where it was let go, not by the motor alone: a load cannot pull it down.
-    ExecuteThisOnlyOnce1 = true;
-    const float angle = hingeArm1->jointAngle();
-    hingeArm1->setLimits({angle, angle});
-    hingeArm1->setMotorSpeed(0.0f);
 }
 
 void TelescopeArmBase::DriveJib() {
@@ -132,10 +127,6 @@ void TelescopeArmBase::DisableAllMovements() {
     BaseCarScript::DisableAllMovements();
     ExcavatorJoints::Stop({hingeArm1});
     ExcavatorJoints::Stop({sliderArm2, sliderArm3});
-    // An inactive excavator holds its boom the way a released button does: the motor alone let
-    // the boom of a parked excavator sink under its jib and load (a wrecking ball came to rest on
-    // the ground before its excavator was first chosen).
-    LockBoom();
 }
 
 }  // namespace game

@@ -141,7 +141,6 @@ protected:
 private:
     void CopyFlags();
     void DriveBoom();
-    void LockBoom();  // the boom rigid at its present angle, once until a boom button frees it
     void DriveJib();
     void DriveWinch();
     void LockJibNearItsLength();

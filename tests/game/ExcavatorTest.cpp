@@ -303,36 +303,6 @@ TEST(TelescopeArmTest, ReleasingTheBoomLocksItAtItsAngleAndAPressRestoresTheWork
     }
 }
 
-template <class C>
-void ExpectAnInactiveExcavatorToHoldItsBoomRigidly() {
-    VehicleTestRig rig(true);
-    C& e = AddTelescopeExcavator<C>(rig);
-    e.InputEnabled = false;  // parked: another vehicle is being driven
-    rig.Steps(1);
-    const float angle = e.hingeArm1->limits().min;
-    EXPECT_FLOAT_EQ(e.hingeArm1->limits().max, angle) << "both limits on the angle it was parked at";
-    EXPECT_TRUE(e.ExecuteThisOnlyOnce1);
-    EXPECT_EQ(e.hingeArm1->motor().motorSpeed, 0);
-    rig.Steps(60);
-    EXPECT_FLOAT_EQ(e.hingeArm1->limits().min, angle) << "still locked there while it stays parked";
-    e.InputEnabled = true;  // chosen: a boom button frees it again
-    rig.Press(&ControlState::BtnLeftPanelUpTouched);
-    rig.Steps(1);
-    EXPECT_FLOAT_EQ(e.hingeArm1->limits().min, e.Arm1LowerAngle) << "the working limits again";
-    EXPECT_FLOAT_EQ(e.hingeArm1->limits().max, e.Arm1UpperAngle);
-}
-
-TEST(TelescopeArmTest, AnInactiveExcavatorHoldsItsBoomLockedUntilABoomButtonIsPressed) {
-    {
-        SCOPED_TRACE("ExcavatorWithTelescopeScript");
-        ExpectAnInactiveExcavatorToHoldItsBoomRigidly<game::ExcavatorWithTelescopeScript>();
-    }
-    {
-        SCOPED_TRACE("ExcavatorWithWreckingBallFlippedScript");
-        ExpectAnInactiveExcavatorToHoldItsBoomRigidly<game::ExcavatorWithWreckingBallFlippedScript>();
-    }
-}
-
 TEST(TelescopeArmTest, TheArrowAlongTheJibExtendsItOnEitherFacingTheOuterSectionAtHalfSpeed) {
     {
         VehicleTestRig rig(true);

@@ -1,5 +1,6 @@
 // The goal rules on small levels, completion once, and the contact timer.
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/framework/GamePrefs.h"
 #include "game/level/CheckForGameOver2D.h"
 #include "game/level/GoalRuleTable.h"
@@ -101,6 +102,26 @@ TEST_F(GoalTest, OutlinesAndReleasedWaitsForTheHookToLetGo) {
     EXPECT_TRUE(goal->LevelCompleted);
     engine.Frame(0.02f);
     EXPECT_EQ(Completions(), 1);
+}
+
+// An item passing through its outline is not in its place: a crate dropped onto its outline
+// must land (and an explosive one may blow up) before the level counts it.
+TEST_F(GoalTest, OutlinesCountOnlyItemsThatCameToRest) {
+    Manager(1, 5);  // rule OR
+    TestItem& crate = AddItem("Crate");
+    // The body comes after the item woke (the fixture's items have none), so it is handed over.
+    crate.script->rb = crate.script->gameObject().AddComponent<engine::Rigidbody2D>();
+    BaseCarScript& crane = AddCar("Crane", 3);
+    AddGoal().scriptForGoalTriggerGO = &crane;
+    Begin();
+    AllInOutlines();
+    crate.script->rb->setVelocity({0.0f, -4.0f});
+    engine.Frame(0.02f);
+    EXPECT_FALSE(goal->LevelCompleted) << "still falling through its outline";
+
+    crate.script->rb->setVelocity({0.05f, 0.0f});
+    engine.Frame(0.02f);
+    EXPECT_TRUE(goal->LevelCompleted) << "settled in its outline";
 }
 
 TEST_F(GoalTest, OutlinesAndClearedWaitsForTheLoadAreaToEmpty) {

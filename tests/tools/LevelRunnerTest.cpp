@@ -2,6 +2,8 @@
 #include "app/LevelRunner.h"
 #include "app/NumberArgument.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -182,4 +184,20 @@ TEST(LevelRunnerTest, AReplayPressingALinkButtonOpensNothingOutsideTheProcess) {
         << result.sightings[0].line;
     EXPECT_FALSE(std::filesystem::exists(mark)) << "an address was handed to the system";
     std::filesystem::remove_all(folder);
+}
+
+// A telescope or wrecking-ball excavator that has not been driven yet holds its boom where the
+// prefab put it: in level 1-10 the wrecking ball still hangs clear of the road after ten
+// seconds, as it does once the excavator has been chosen and left.
+TEST(LevelRunnerTest, AnExcavatorNotDrivenYetKeepsItsWreckingBallOffTheGround) {
+    app::LevelRunner::Options options;
+    options.scene = "1-10";
+    options.frames = 600;
+    float lowest = -1.0f;
+    options.atEnd = [&](engine::Engine& e) {
+        if (engine::GameObject* tip = e.ActiveScene().FindPath("ExcavatorWithWreckingBall/Grab/HookTip"))
+            lowest = tip->transform.Position().y;
+    };
+    ASSERT_TRUE(app::LevelRunner::Run(options).loaded);
+    EXPECT_GT(lowest, 0.1f) << "the ball's lowest point sank to the ground";
 }

@@ -283,11 +283,14 @@ def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top):
     bar_picture(content, "TelescopeBoom", t.length, 0.5)
     bar_picture(content, "TelescopeInner", t.inner, 0.36, "#e0a100ff")
     bar_picture(content, "TelescopeOuter", t.outer, 0.26, "#d19600ff")
-    lo, hi = side.limits(-25, 55)  # the scripts' working limits, which they restore on every press
+    # The boom starts locked in its prefab pose; the scripts set their working limits (-25 to 55)
+    # on every boom press and lock it where it is let go. A motor at rest alone does not hold it:
+    # the boom of an excavator that had not been driven yet sank some 6 degrees in ten seconds
+    # and laid a wrecking ball on the ground.
     arm1 = arm_part("Arm1", side, BOOM_PIVOT, t.angle, [box(side, (t.length, 0.5), (t.length / 2, 0), density=JIB_DENSITY)],
                     "TelescopeBoom", component("HingeJoint2D", connectedBody="Body", autoConfigureConnectedAnchor=True,
                                                useMotor=True, motorSpeed=0, maxMotorTorque=60000, useLimits=True,
-                                               lowerAngle=lo, upperAngle=hi))
+                                               lowerAngle=0.0, upperAngle=0.0))
     inner_start = 0.6
     arm2 = arm_part("Arm2", side, t.along(inner_start), t.angle,
                     [box(side, (t.inner, 0.36), (t.inner / 2, 0), density=JIB_DENSITY)], "TelescopeInner",
