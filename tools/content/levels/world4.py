@@ -17,6 +17,9 @@ SMALL_CRATE = (0.6, 0.6)
 DECK_LENGTH, DECK_THICKNESS = 4.0, 0.4  # the sliding deck prefab's
 LIP = 2.0  # the steel plates reaching out over the pit from each bank
 TIPPER_AT = 7.6  # the tipper's middle from the excavator's: its open tail just clear of the bank
+# Where one item may come to rest on another on the small truck's bed, its load area reaches
+# two crates high.
+TWO_HIGH_AREA = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[2.9, 2.0], offset=[0, 0.5])
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -67,13 +70,12 @@ def level_4_5(content):
     # runs out to the end of the jib over the truck's bed and sets it down; it runs back, takes
     # the crate below and stacks it on the first; then the truck drives them to the flag. The
     # ends of the trolley's run, not a player's timing, decide where the crates are picked up
-    # and set down. The truck's load area reaches as high as two crates.
+    # and set down.
     jib_reach = 13.5  # from the crane's tower to the end of its jib
     crane_x, plinth_top = -jib_reach, 1.0
     stack_x = crane_x + 1.5  # under the trolley's stop by the tower
-    two_crates_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[2.9, 2.0], offset=[0, 0.5])
     site(content, 5, terrain=walled([(-40, 0), (60, 0)]),
-         vehicles=[("Crane", "Crane", (crane_x, 0)), ("Truck", "Truck", (0.8, 0.98), two_crates_area)],
+         vehicles=[("Crane", "Crane", (crane_x, 0)), ("Truck", "Truck", (0.8, 0.98), TWO_HIGH_AREA)],
          items=[("Crate1Light", "CrateBottom", (stack_x, plinth_top + CRATE[1] / 2)),
                 ("Crate3Dark", "CrateTop", (stack_x, plinth_top + CRATE[1] * 1.5))],
          goal=((48.0, 2.5), (6, 4), "Truck"),
@@ -107,10 +109,12 @@ def level_4_8(content):
 def level_4_9(content):
     # 4-9: the hook excavator lifts the crate, drives up to the kerb ahead of it and lets go over
     # the front of the truck's bed; it backs up to the ledge it started at, edges forward to the
-    # barrel and sets it down behind the crate; then the truck takes both over a hill to the
-    # flag. The kerb and the ledge, not a player's timing, decide where each drive ends.
+    # barrel and sets it down behind the crate (or on it); then the truck takes both over a
+    # hill to the flag. The kerb and the ledge, not a player's timing, decide where each drive
+    # ends.
     site(content, 9, terrain=walled([(-40, 0), (14, 0), (22, 1.4), (27, 1.4), (35, 0), (80, 0)]),
-         vehicles=[("ExcavatorWithHook", "ExcavatorWithHook", (-18, 0.98)), ("Truck", "Truck", (-7.5, 0.98))],
+         vehicles=[("ExcavatorWithHook", "ExcavatorWithHook", (-18, 0.98)),
+                   ("Truck", "Truck", (-7.5, 0.98), TWO_HIGH_AREA)],
          items=[("Crate1Light", "Crate", (-11.7, 0.45)), ("BarrelBlue", "Barrel", (-10.4, 0.45))],
          goal=((68, 2.5), (6, 4), "Truck"),
          props=[stop_ledge((-21.5, -19.9, 0.6), 0.0), Block("Kerb", (-12.35, 0.3), (0.3, 0.6), LEDGE)])
