@@ -4,8 +4,9 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit import prefab_instance
-from scenekit.levels import LEDGE, Block, Kept, dock, level, walled
+from scenekit.levels import DOCK, LEDGE, Block, Kept, dock, level, stop_ledge, walled
 from scenekit.loading_dock import ROAD_RISE, LoadingDock
+from scenekit.scene import field_overrides
 from scenekit.scenery import Backdrop
 
 BARREL_LYING = (0.9, 0.7)  # a barrel on its side: along the chute, and its height
@@ -16,6 +17,9 @@ SMALL_CRATE = (0.6, 0.6)
 DECK_LENGTH, DECK_THICKNESS = 4.0, 0.4  # the sliding deck prefab's
 LIP = 2.0  # the steel plates reaching out over the pit from each bank
 TIPPER_AT = 7.6  # the tipper's middle from the excavator's: its open tail just clear of the bank
+# Where one item may come to rest on another on the small truck's bed, its load area reaches
+# two crates high.
+TWO_HIGH_AREA = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[2.9, 2.0], offset=[0, 0.5])
 
 
 def site(content, number, terrain, props=(), **rest):
@@ -26,8 +30,10 @@ def site(content, number, terrain, props=(), **rest):
 def generate(content):
     level_4_1(content)
     level_4_4(content)
+    level_4_5(content)
     level_4_7(content)
     level_4_8(content)
+    level_4_9(content)
     level_4_10(content)
     level_4_11(content)
     level_4_12(content)
@@ -59,6 +65,23 @@ def level_4_4(content):
          items=dock.items(), goal=((110.0, 2.5), (6, 4), "LongTruck"), props=dock.props())
 
 
+def level_4_5(content):
+    # 4-5: the crane runs its trolley in to the tower, takes the top crate off the stack below,
+    # runs out to the end of the jib over the truck's bed and sets it down; it runs back, takes
+    # the crate below and stacks it on the first; then the truck drives them to the flag. The
+    # ends of the trolley's run, not a player's timing, decide where the crates are picked up
+    # and set down.
+    jib_reach = 13.5  # from the crane's tower to the end of its jib
+    crane_x, plinth_top = -jib_reach, 1.0
+    stack_x = crane_x + 1.5  # under the trolley's stop by the tower
+    site(content, 5, terrain=walled([(-40, 0), (60, 0)]),
+         vehicles=[("Crane", "Crane", (crane_x, 0)), ("Truck", "Truck", (0.8, 0.98), TWO_HIGH_AREA)],
+         items=[("Crate1Light", "CrateBottom", (stack_x, plinth_top + CRATE[1] / 2)),
+                ("Crate3Dark", "CrateTop", (stack_x, plinth_top + CRATE[1] * 1.5))],
+         goal=((48.0, 2.5), (6, 4), "Truck"),
+         props=[Block("Plinth", (stack_x, plinth_top / 2), (1.4, plinth_top), DOCK)])
+
+
 def level_4_7(content):
     # 4-7: the flipped forklift slips its forks under the pallet with the small crate on it,
     # lifts both over the flipped truck's tailgate and sets them down on the bed; then the truck
@@ -81,6 +104,20 @@ def level_4_8(content):
          items=[("Stone", "Stone", (grab + 3.33, bank + 0.33))],
          goal=((54.0, 2.5), (6, 4), "BigTruck"),
          props=[dock(bank, -40, grab + 4.6, "Bank")])
+
+
+def level_4_9(content):
+    # 4-9: the hook excavator lifts the crate, drives up to the kerb ahead of it and lets go over
+    # the front of the truck's bed; it backs up to the ledge it started at, edges forward to the
+    # barrel and sets it down behind the crate (or on it); then the truck takes both over a
+    # hill to the flag. The kerb and the ledge, not a player's timing, decide where each drive
+    # ends.
+    site(content, 9, terrain=walled([(-40, 0), (14, 0), (22, 1.4), (27, 1.4), (35, 0), (80, 0)]),
+         vehicles=[("ExcavatorWithHook", "ExcavatorWithHook", (-18, 0.98)),
+                   ("Truck", "Truck", (-7.5, 0.98), TWO_HIGH_AREA)],
+         items=[("Crate1Light", "Crate", (-11.7, 0.45)), ("BarrelBlue", "Barrel", (-10.4, 0.45))],
+         goal=((68, 2.5), (6, 4), "Truck"),
+         props=[stop_ledge((-21.5, -19.9, 0.6), 0.0), Block("Kerb", (-12.35, 0.3), (0.3, 0.6), LEDGE)])
 
 
 def level_4_10(content):
