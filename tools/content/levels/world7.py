@@ -3,9 +3,9 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit.levels import LEDGE, Block, level, stop_ledge, walled
+from scenekit.levels import DOCK, LEDGE, Block, level, stop_ledge, walled
 from scenekit.loading_dock import ROAD_RISE, LoadingDock
-from scenekit.scenery import Backdrop
+from scenekit.scenery import Backdrop, Gantry
 
 BIG_TRUCK_Y = 1.12  # the big truck's root, standing on the road
 BIG_TRUCK_TAIL_TO_WHEEL = 0.35  # from the tipper's tail to the back of its rear wheel
@@ -29,9 +29,34 @@ def site(content, number, terrain, props=(), **rest):
 
 
 def generate(content):
+    level_7_1(content)
     level_7_3(content)
     level_7_4(content)
     level_7_9(content)
+
+
+def level_7_1(content):
+    # 7-1: the caterpillar stands on a deck over the road and its lowered bucket sweeps the
+    # pallet and the crates on it off the deck's left edge into the truck's bed below; the
+    # truck's cab stands under the deck, which it clears, so it then drives on under the deck
+    # to the flag. The bucket passes through the stop ledge behind the pallet, which stops the
+    # caterpillar's road wheels once the bucket has gone past the edge (as in 2-5).
+    edge, top = 0.0, 2.9  # the deck's left edge and its top: over the truck's cab (2.23 high)
+    thickness = 0.4
+    deck_right = edge + 12.0
+    ledge = (edge + 2.2, edge + 2.8, 0.48)  # left, right, height
+    site(content, 1, terrain=walled([(-40, 0), (110, 0)]),
+         vehicles=[("Caterpillar", "Caterpillar", (ledge[1] + 1.5 + 3.0, top)),
+                   ("Truck", "Truck", (edge - 0.8, CAR_Y))],
+         items=[("PalletSpecial", "Pallet", (edge + 0.7, top + 0.125)),
+                ("CrateSmall", "Crate1", (edge + 0.4, top + 0.25 + 0.3)),
+                ("CrateSmall", "Crate2", (edge + 1.0, top + 0.25 + 0.3))],
+         goal=((100, 2.5), (6, 4), "Truck"),
+         props=[Gantry("DeckGantry", (edge + 0.5, 0), deck_right - edge - 1.0, top - thickness),
+                Block("Deck", ((edge + deck_right) / 2, top - thickness / 2), (deck_right - edge, thickness), DOCK),
+                # Keeps the caterpillar from backing off the deck's far end.
+                Block("DeckEnd", (deck_right - 0.2, top + 0.4), (0.4, 0.8), LEDGE),
+                stop_ledge(ledge, top)])
 
 
 def level_7_3(content):
