@@ -3,7 +3,7 @@
 A level here is a short description: its terrain line, its vehicles and items (prefab
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
-from scenekit.levels import DOCK, LEDGE, Block, level, stop_ledge, walled
+from scenekit.levels import DOCK, LEDGE, STONE, Block, level, stop_ledge, walled
 from scenekit.loading_dock import ROAD_RISE, LoadingDock
 from scenekit.scenery import Backdrop, Gantry
 
@@ -30,6 +30,7 @@ def site(content, number, terrain, props=(), **rest):
 
 def generate(content):
     level_7_1(content)
+    level_7_2(content)
     level_7_3(content)
     level_7_4(content)
     level_7_9(content)
@@ -57,6 +58,29 @@ def level_7_1(content):
                 # Keeps the caterpillar from backing off the deck's far end.
                 Block("DeckEnd", (deck_right - 0.2, top + 0.4), (0.4, 0.8), LEDGE),
                 stop_ledge(ledge, top)])
+
+
+def level_7_2(content):
+    # 7-2: the drone lifts the small crate off the shelf under it and flies right into the
+    # loading bay of the tower: the bay's back wall stops the crate (or the drone) with the crate
+    # over the middle of the flipped truck's bed, whose tail stands in the bay, and the drone lowers
+    # it onto the bed; then the truck drives left to the flag under the shelf. The bay, not a
+    # player's timing, decides where the crate comes down. The hook stops paying out wire once it
+    # meets the crate or the bed, so each lowering is held as long as a player likes.
+    shelf_x, shelf_top = -3.0, 4.0
+    tower = 3.0  # the tower's left face above the bay
+    bay_depth, bay_top = 1.4, 2.6  # over the truck's cab (2.23 high)
+    height = 20.0  # above the camera's ceiling, so no drone flies over it
+    truck = tower + bay_depth - 2.6  # its tailgate just clear of the bay's back wall
+    site(content, 2, terrain=walled([(-100, 0), (20, 0)]),
+         vehicles=[("Drone", "Drone", (shelf_x, shelf_top + 4.0)), ("TruckFlipped", "TruckF", (truck, CAR_Y))],
+         items=[("CrateSmall", "Crate", (shelf_x, shelf_top + 0.3))],
+         goal=((-90, 2.5), (6, 4), "TruckF"),
+         props=[Gantry("ShelfGantry", (shelf_x - 1.7, 0), 3.4, shelf_top - 0.3),
+                Block("Shelf", (shelf_x, shelf_top - 0.15), (3.4, 0.3), DOCK),
+                Block("Tower", (tower + bay_depth + 0.6, height / 2), (1.2, height), STONE),
+                Block("TowerOverBay", (tower + bay_depth / 2, (bay_top + height) / 2), (bay_depth, height - bay_top),
+                      STONE)])
 
 
 def level_7_3(content):
