@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/RegisterGameComponents.h"
 #include "game/framework/ScreenNotice.h"
+#include "game/level/RunRecorder.h"
 #include "game/menus/SceneFlow.h"
 #include "game/publisher/PublisherSettings.h"
 
@@ -50,6 +51,8 @@ void Bootstrap::Configure(engine::Engine& engine, const BootOptions& options) {
     engine.AddSystem(std::make_unique<engine::AudioSystem>());
     // A scene that cannot be loaded leaves the player on a menu, never on a dead screen.
     engine.AddSystem(std::make_unique<game::SceneFlow>(engine));
+    engine.AddSystem(std::make_unique<game::RunRecorder>(
+        engine, game::RunRecorder::Options{options.frameTime, options.storeRuns}));
     auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>());
     render.AddScreenLayer(&ui);
     if (options.display == Display::Offscreen) render.CreateOffscreen(options.width, options.height);

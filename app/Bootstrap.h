@@ -14,6 +14,11 @@ struct BootOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    /// The frame time the driver of the engine keeps to (a run recorded at it can be replayed).
+    float frameTime = 1.0f / 60.0f;
+    /// Journal every attempt at a level and store best runs in the player's run folder (the
+    /// game itself); off, the run recorder keeps runs in memory only.
+    bool storeRuns = false;
 };
 
 /// Everything the game needs before its first scene, in one place for the game, the tools

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -36,7 +37,17 @@ LevelRunner::Result LevelRunner::Run(const Options& options) {
     // Headless: no sound card is needed, and none is looked for.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Engine engine;
-    Bootstrap::Configure(engine, BootOptions{});
+    BootOptions boot;
+    boot.frameTime = options.frameTime;
+    boot.storeRuns = options.storeRuns;
+    const engine::InputScript::Setting* setting = options.script ? &options.script->GetSetting() : nullptr;
+    if (setting && setting->screen) {
+        boot.width = static_cast<int>(setting->screen->x);
+        boot.height = static_cast<int>(setting->screen->y);
+    }
+    Bootstrap::Configure(engine, boot);
+    if (setting)
+        for (const auto& [key, value] : setting->prefs) engine::PlayerPrefs::SetInt(key, value);
     int64_t frame = 0;
     const int listener = engine::Log::AddListener([&](std::string_view line) {
         for (const std::string& w : options.watch)
@@ -47,6 +58,8 @@ LevelRunner::Result LevelRunner::Run(const Options& options) {
         if (!options.until.empty() && line.find(options.until) != std::string_view::npos) result.untilSeen = true;
     });
     const auto start = std::chrono::steady_clock::now();
+    // Before the load: the scene's creation sees the clock it saw when the run was recorded.
+    if (setting && setting->clock) engine.GetTime().Restore(*setting->clock);
     result.loaded = engine.LoadSceneNow(options.scene);
     if (result.loaded) {
         for (frame = 0; frame < options.frames && !result.untilSeen && !engine.QuitRequested(); ++frame) {

@@ -19,7 +19,11 @@ public:
         std::string scene;
         int64_t frames = 600;
         float frameTime = 1.0f / 60.0f;
+        /// Played as recorded: its screen, stored preferences and game clock are put in place
+        /// before its first frame (its frame time and length are the caller's to take).
         const engine::InputScript* script = nullptr;
+        /// Store runs as the game does (the attempt journal, best runs beside best times).
+        bool storeRuns = false;
         /// Log lines containing any of these are recorded with their frame.
         std::vector<std::string> watch;
         /// Stop as soon as a line containing this appears (empty: run all frames).

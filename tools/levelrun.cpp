@@ -3,9 +3,14 @@
 //   sitecrew_levelrun --scene 1-1 [--frames N] [--dt SECONDS] [--script FILE]
 //                     [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]
 //                     [--variant Later|HeldLonger|HeldShorter] [--trace PATH]... [--trace-every N]
+//                     [--store-runs]
 //
 // Stored preferences go to a scratch file unless SITECREW_PREFS names one, so a run never
 // touches the player's progress.
+// A recorded run (a best run, a last attempt) names its scene, frame time and length; they are
+// used unless --scene, --dt or --frames say otherwise.
+// --store-runs keeps the run as the game does (best run beside the best time, in the run
+// folder beside SITECREW_PREFS): the way to give a player's folder a record to look at.
 // --until stops at the first log line containing TEXT. --expect fails (exit 1) unless a line
 // containing TEXT appeared; --expect-none fails if one did. The game's own log goes to stderr
 // only with --verbose. --variant plays the script at the changed timing the replay tests
@@ -33,7 +38,7 @@ int Usage(const char* why) {
               << "usage: sitecrew_levelrun --scene NAME [--frames N] [--dt SECONDS] [--script FILE]\n"
                  "                         [--watch TEXT]... [--until TEXT] [--expect TEXT] [--expect-none TEXT]\n"
                  "                         [--variant Later|HeldLonger|HeldShorter] [--trace PATH]...\n"
-                 "                         [--trace-every N] [--verbose]\n";
+                 "                         [--trace-every N] [--store-runs] [--verbose]\n";
     return 2;
 }
 
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> traced;
     int64_t traceEvery = 30;
     bool verbose = false;
+    bool dtGiven = false, framesGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -57,10 +63,12 @@ int main(int argc, char** argv) {
             const auto frames = app::NumberArgument::Integer(arg, value(), 0, kMaxFrames, error);
             if (!frames) return Usage(error.c_str());
             options.frames = *frames;
+            framesGiven = true;
         } else if (arg == "--dt") {
             const auto dt = app::NumberArgument::Real(arg, value(), 0.0, 1.0, error);
             if (!dt) return Usage(error.c_str());
             options.frameTime = static_cast<float>(*dt);
+            dtGiven = true;
         } else if (arg == "--script") {
             if (!script.LoadFile(value(), error)) return Usage(error.c_str());
             options.script = &script;
@@ -77,8 +85,13 @@ int main(int argc, char** argv) {
             traceEvery = *every;
         }
         else if (arg == "--verbose") verbose = true;
+        else if (arg == "--store-runs") options.storeRuns = true;
         else return Usage(("bad argument " + arg).c_str());
     }
+    const engine::InputScript::Setting& recorded = script.GetSetting();
+    if (options.scene.empty()) options.scene = recorded.scene;
+    if (!dtGiven && recorded.frameTime) options.frameTime = *recorded.frameTime;
+    if (!framesGiven && recorded.frames >= 0) options.frames = recorded.frames;
     if (options.scene.empty()) return Usage("--scene is required");
     if (options.script) {
         std::string error;

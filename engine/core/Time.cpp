@@ -34,6 +34,16 @@ int Time::BeginFrame(float unscaledDt) {
     return steps;
 }
 
+Time::State Time::Snapshot() const { return {time_, fixedTime_, accumulator_, frameCount_, timeScale_}; }
+
+void Time::Restore(const State& state) {
+    time_ = state.time;
+    fixedTime_ = state.fixedTime;
+    accumulator_ = state.accumulator;
+    frameCount_ = state.frameCount;
+    SetTimeScale(state.timeScale);
+}
+
 void Time::BeginFixedStep() {
     fixedTime_ += kFixedDeltaTime;
     inFixedStep_ = true;

@@ -10,6 +10,17 @@ class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
+    /// Everything a frame's outcome depends on: a run restored to the clock it started with
+    /// repeats bit for bit, however long the game had been running before it.
+    struct State {
+        double time = 0.0;
+        double fixedTime = 0.0;
+        /// Game seconds not yet taken by a fixed step.
+        double accumulator = 0.0;
+        int64_t frameCount = 0;
+        float timeScale = 1.0f;
+    };
+
     /// Scaled seconds since the engine started (at a fixed step: the time of that step).
     double Now() const { return inFixedStep_ ? fixedTime_ : time_; }
     /// Scaled frame time; inside FixedUpdate, the fixed step.
@@ -21,6 +32,9 @@ public:
     void SetTimeScale(float scale);
     int64_t FrameCount() const { return frameCount_; }
     bool InFixedStep() const { return inFixedStep_; }
+    State Snapshot() const;
+    /// Between frames only (the unscaled clock keeps running as it was).
+    void Restore(const State& state);
 
     // Static shortcuts to the current engine's clock.
     static float deltaTime();

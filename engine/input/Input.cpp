@@ -16,6 +16,7 @@ bool Input::AnyPointerWentDown() const {
 }
 
 void Input::BeginFrame() {
+    if (tap_) tap_(queuedPointers_, queuedKeys_, screenSize_);
     framePointers_.clear();
     wentDown_.clear();
     wentUp_.clear();

@@ -3,6 +3,7 @@
 #include "engine/core/Vec2.h"
 
 #include <functional>
+#include <utility>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,6 +31,13 @@ struct PointerEvent {
 class Input {
 public:
     using PointResolver = std::function<std::optional<Vec2>(const std::string& name)>;
+    /// A key going down (true) or up, by name.
+    using KeyChange = std::pair<std::string, bool>;
+    /// Sees every frame's events as they were queued, before anything is resolved or dropped,
+    /// with the screen they were measured on: feeding the same events to the same screen
+    /// repeats the frame's input exactly (the run recorder listens here).
+    using FrameTap = std::function<void(const std::vector<PointerEvent>& pointers, const std::vector<KeyChange>& keys,
+                                        Vec2 screenSize)>;
 
     void QueuePointer(PointerEvent event);
     /// Key names are lower case: "a", "d", "left", "right", "up", "down", "space", "escape", ...
@@ -51,19 +59,22 @@ public:
 
     /// Resolves "named" points for targeted events (the UI installs it).
     void SetPointResolver(PointResolver resolver) { resolver_ = std::move(resolver); }
+    /// One tap at a time; an empty function removes it.
+    void SetFrameTap(FrameTap tap) { tap_ = std::move(tap); }
 
     /// Called by the engine at the start of a frame: makes the queued events this frame's.
     void BeginFrame();
 
 private:
     std::vector<PointerEvent> queuedPointers_;
-    std::vector<std::pair<std::string, bool>> queuedKeys_;
+    std::vector<KeyChange> queuedKeys_;
     std::vector<PointerEvent> framePointers_;
     std::set<std::string> held_, wentDown_, wentUp_;
     std::vector<int> fingersDown_;
     std::map<int, Vec2> lastPositions_;  // of the fingers down
     Vec2 screenSize_{1280, 720};
     PointResolver resolver_;
+    FrameTap tap_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -364,6 +365,20 @@ void PhysicsWorld::Prepare() {
     if (jointsPending_) CreateJoints();
     RefilterNewlyHeard();
     tracker_.Deliver();
+}
+
+uint64_t PhysicsWorld::StateHash() const {
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 4; ++i) hash = (hash ^ ((bits >> (8 * i)) & 0xFFu)) * 1099511628211ull;
+    };
+    for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        const b2Vec2 p = body->GetPosition(), v = body->GetLinearVelocity();
+        for (const float value : {p.x, p.y, body->GetAngle(), v.x, v.y, body->GetAngularVelocity()}) mix(value);
+    }
+    return hash;
 }
 
 void PhysicsWorld::FixedStep(float dt) {

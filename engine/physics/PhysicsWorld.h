@@ -49,6 +49,9 @@ public:
     /// Live Box2D bodies and joints, the ground body included (tests watch for leaks).
     int BodyCount() const;
     int JointCount() const;
+    /// FNV-1a over the exact bits of every body's position, angle and velocities: two runs
+    /// that end with the same hash ended in the same physical state.
+    uint64_t StateHash() const;
 
     void FixedStep(float dt) override;
     void SceneUnloading(Scene& scene) override;

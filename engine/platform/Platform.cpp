@@ -4,11 +4,16 @@
 
 #include <SDL.h>
 #include <fontconfig/fontconfig.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace engine {
 
 namespace {
 std::function<void()> g_leave;
+pid_t g_started = 0;
 }  // namespace
 
 void Platform::RunFrames(std::function<bool()> turn) {
@@ -65,5 +70,26 @@ std::optional<std::pair<std::string, int>> Platform::UiFont(std::string& warning
 }
 
 bool Platform::HasWorkerThreads() { return true; }
+
+}  // namespace engine
+
+namespace engine {
+
+bool Platform::StartSelf(const std::vector<std::string>& args) {
+    if (g_started > 0 && ::waitpid(g_started, nullptr, WNOHANG) == 0) return true;
+    g_started = 0;
+    std::vector<std::string> words{"/proc/self/exe"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+        Log::Write("Platform: cannot start a copy of the game");
+        return false;
+    }
+    g_started = child;
+    return true;
+}
 
 }  // namespace engine

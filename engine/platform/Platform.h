@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +33,10 @@ public:
     /// Whether slow preparations (clip synthesis, the font lookup) may run on a worker thread;
     /// without threads they run when first needed.
     static bool HasWorkerThreads();
+    /// Starts another copy of this program with `args` (no shell: they reach it as given), in
+    /// the background, for work too long for a frame. While the copy started last still runs
+    /// nothing new is started (true). False where a program cannot start another (the browser).
+    static bool StartSelf(const std::vector<std::string>& args);
 };
 
 }  // namespace engine

@@ -110,4 +110,7 @@ std::optional<std::pair<std::string, int>> Platform::UiFont(std::string& /*warni
 // The page is built without threads.
 bool Platform::HasWorkerThreads() { return false; }
 
+// A page cannot start another program.
+bool Platform::StartSelf(const std::vector<std::string>&) { return false; }
+
 }  // namespace engine

@@ -38,5 +38,6 @@ void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }
 void PlayerPrefs::Shutdown() { Instance().reset(); }
+void PlayerPrefs::Open(std::unique_ptr<PreferenceStore> store) { Instance() = std::move(store); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -28,6 +29,9 @@ public:
     static void Shutdown();
     /// The open store (opening it if needed).
     static PreferenceStore& Store();
+    /// Uses `store` from now on, in place of the one at the default path (tests that need a
+    /// store of their own kind, e.g. one that dies inside a save).
+    static void Open(std::unique_ptr<PreferenceStore> store);
 };
 
 }  // namespace engine

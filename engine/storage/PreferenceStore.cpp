@@ -3,14 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/io/JsonText.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,28 +89,6 @@ std::optional<std::variant<int32_t, float, std::string>> ParseEntry(const json& 
     }
     if (type == "string" && v.is_string()) return v.get<std::string>();
     return std::nullopt;
-}
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-// The rename itself is only durable once the folder's entry is on disk too.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// A linked preferences file is saved where the link points, so that the link stays a link.
-fs::path FollowLinks(const fs::path& path) {
-    fs::path resolved = path;
-    std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(resolved, ec); ++hops) {
-        const fs::path link = fs::read_symlink(resolved, ec);
-        if (ec) break;
-        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
-    }
-    return resolved;
 }
 
 }  // namespace
@@ -229,37 +204,11 @@ bool PreferenceStore::Save() {
 }
 
 bool PreferenceStore::Write(const std::string& text) {
-    const fs::path target = FollowLinks(path_);
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temporary = target.string() + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        Log::Write("Preferences: cannot write " + temporary + ": " + ErrnoText());
-        return false;
-    }
-    // The new file keeps the old one's permissions (a file the player made read-only stays so).
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) ::fchmod(::fileno(file), old.st_mode & 07777);
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    const std::string writeError = ok ? "" : ErrnoText();
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        Log::Write("Preferences: writing " + temporary + " failed (" + writeError + "); " + path_ +
-                   " left as it was");
-        std::remove(temporary.c_str());
-        return false;
-    }
-    TemporaryFileWritten(temporary);
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        Log::Write("Preferences: cannot replace " + target.string() + ": " + ErrnoText());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    SyncFolder(target.parent_path());
-    return true;
+    std::string error;
+    if (AtomicFile::Write(path_, text, error, [this](const std::string& temporary) { TemporaryFileWritten(temporary); }))
+        return true;
+    Log::Write("Preferences: " + error);
+    return false;
 }
 
 void PreferenceStore::EnsureLoaded() {

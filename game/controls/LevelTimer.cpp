@@ -4,6 +4,7 @@
 #include "game/controls/TouchManagerScript.h"
 #include "game/level/LevelRecords.h"
 #include "game/level/LevelTime.h"
+#include "game/level/RunRecorder.h"
 
 namespace game {
 
@@ -34,7 +35,10 @@ bool LevelTimer::CheckIfNewRecord() const {
 }
 
 void LevelTimer::UpdateStoredProgress() {
-    LevelRecords::UpdateStoredProgress(hud_->WorldNumber(), hud_->LevelNumber(), levelTime);
+    // The run that took this time goes with it, so that the record can be replayed.
+    RunRecorder* recorder = RunRecorder::Find();
+    const std::optional<engine::InputScript> run = recorder ? recorder->GoalReached(levelTime) : std::nullopt;
+    LevelRecords::UpdateStoredProgress(hud_->WorldNumber(), hud_->LevelNumber(), levelTime, run ? &*run : nullptr);
 }
 
 }  // namespace game

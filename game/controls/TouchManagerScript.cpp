@@ -14,6 +14,7 @@
 #include "game/level/LapTimeManagerScript.h"
 #include "game/level/LevelTable.h"
 #include "game/level/LevelVehicle.h"
+#include "game/level/RunRecorder.h"
 #include "game/menus/LoadingScreen.h"
 #include "game/publisher/AddressOpener.h"
 #include "game/publisher/InterstitialAndRating.h"
@@ -230,6 +231,8 @@ void TouchManagerScript::NextLevel1() {
 }
 
 void TouchManagerScript::NextLevel() {
+    // The host's reward, not the player's input, completes the level: no replay reaches it.
+    if (RunRecorder* recorder = RunRecorder::Find()) recorder->Abandon("the level was skipped");
     LoadGoalDlg();
     BtnDlgGoalNextPressed();
 }

@@ -20,7 +20,7 @@ std::string GamePrefs::GetString(const std::string& key, const std::string& defa
 bool GamePrefs::HasKey(const std::string& key) { return PlayerPrefs::HasKey(key); }
 void GamePrefs::DeleteKey(const std::string& key) { PlayerPrefs::DeleteKey(key); }
 void GamePrefs::DeleteAll() { PlayerPrefs::DeleteAll(); }
-void GamePrefs::Save() { PlayerPrefs::Save(); }
+bool GamePrefs::Save() { return PlayerPrefs::Save(); }
 
 void GamePrefs::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
 bool GamePrefs::GetBool(const std::string& key) { return GetInt(key, 0) == 1; }

@@ -19,8 +19,9 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    /// Writes the store to disk now.
-    static void Save();
+    /// Writes the store to disk now; false when the write failed (the file on disk is then the
+    /// one of the last good save).
+    static bool Save();
 
     static void SetBool(const std::string& key, bool value);
     /// True only when the key holds the integer 1.

@@ -3,6 +3,9 @@
 #include "engine/core/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/level/RunVerdicts.h"
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -29,6 +32,9 @@ public:
     /// The sum of ListOfLevelBestTimes in the same form.
     std::string GetTotalTimeDigitsString() const;
 
+    /// While the background verifier works, the marks follow its verdicts.
+    void Update() override;
+
 protected:
     template <class C>
     static void DeclareLevelMenu(engine::TypeBuilder<C>& t) {
@@ -42,6 +48,13 @@ protected:
 
     /// Reads the stored progress and lays the menu out; the total reads totalCaption + total.
     void BuildMenu(const std::string& totalCaption);
+
+private:
+    /// The open levels' best times, marked where `verdicts` confirm their run.
+    void ShowBestTimes(const RunVerdicts::Verdicts& verdicts);
+
+    bool awaitingVerdicts_ = false;
+    int64_t nextVerdictLook_ = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/menus/LoadingScreenC.h"
 #include "game/menus/MenuForAd.h"
 #include "game/menus/PerWorldLevelMenu.h"
+#include "game/menus/ResumeOffer.h"
 #include "game/menus/ReturnHome.h"
 #include "game/menus/UIManagerMain.h"
 #include "game/menus/UIManagerMainC.h"
@@ -37,6 +38,7 @@ void RegisterMenusComponents() {
     registry.Register<UIManager_002DMain>("UIManager_002DMain");
     registry.Register<ReturnHome>("ReturnHome");
     registry.Register<MenuForAd>("MenuForAd");
+    registry.Register<ResumeOffer>("ResumeOffer");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/audio/MusicSwitch.h"
 #include "game/menus/LoadingScreenC.h"
 #include "game/menus/MainMenuMusic.h"
+#include "game/menus/ResumeOffer.h"
 #include "game/publisher/Ads.h"
 
 namespace game {
@@ -30,6 +31,12 @@ void UIManagerMainC::Declare(engine::TypeBuilder<UIManagerMainC>& t) {
 void UIManagerMainC::Start() {
     // Only an exact 1 counts as on here; the earlier menus take anything but 0.
     MainMenuMusic<JukeboxC>::Apply(MusicSwitch::MusicOn() == 1, TglMusic, TglMusicDefaultImage);
+}
+
+void UIManagerMainC::Update() {
+    if (resumeOffered_ || ConsentVisible()) return;
+    resumeOffered_ = true;
+    ResumeOffer::OfferIfInterrupted();
 }
 
 void UIManagerMainC::OnDisable() {

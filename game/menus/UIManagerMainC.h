@@ -24,6 +24,8 @@ public:
     Consent2* consent2 = nullptr;
 
     void Start() override;
+    /// Offers to continue a level the game died in, once the consent form is answered.
+    void Update() override;
     /// The menu is left: the advert service starts now unless it already has.
     void OnDisable() override;
 
@@ -40,6 +42,7 @@ public:
 
 private:
     bool ConsentVisible() const;
+    bool resumeOffered_ = false;
 };
 
 }  // namespace game

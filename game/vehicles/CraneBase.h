@@ -41,7 +41,7 @@ public:
     static constexpr float kCoastStopSpeed = 1.0f;
     static constexpr float kCoastFactor = 0.9f;
     /// How fast the hook and its load settle once the trolley stops.
-    static constexpr SwingDamper::Rates kSwingDamping{.Sideways = 2.0f, .Turning = 2.0f};
+    static constexpr SwingDamper::Rates kSwingDamping = SwingDamper::HookOnWire();
 
     /// The trolley; carries the slider joint along the jib.
     engine::GameObject* Arm3 = nullptr;

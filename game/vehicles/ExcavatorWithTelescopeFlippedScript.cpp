@@ -19,7 +19,8 @@ ExcavatorWithTelescopeFlippedScript::ExcavatorWithTelescopeFlippedScript()
                         .HookMovementSpeed = 0.05f,
                         .DescentThreshold = 0.025f,
                         .TouchIdCheckHandbrake = &TouchIdCheckHandbrake,
-                        .CopiesDrop = true}) {}
+                        .CopiesDrop = true,
+                        .HookDamping = SwingDamper::HookOnWire()}) {}
 
 void ExcavatorWithTelescopeFlippedScript::Declare(engine::TypeBuilder<ExcavatorWithTelescopeFlippedScript>& t) {
     DeclareTelescopeArm(t);

@@ -19,7 +19,8 @@ ExcavatorWithTelescopeScript::ExcavatorWithTelescopeScript()
                         .HookMovementSpeed = 0.05f,
                         .DescentThreshold = 0.025f,
                         .TouchIdCheckHandbrake = &TouchIdCheckHandbrake,
-                        .CopiesDrop = true}) {}
+                        .CopiesDrop = true,
+                        .HookDamping = SwingDamper::HookOnWire()}) {}
 
 void ExcavatorWithTelescopeScript::Declare(engine::TypeBuilder<ExcavatorWithTelescopeScript>& t) {
     DeclareTelescopeArm(t);

@@ -20,6 +20,10 @@ public:
         float Turning = 0.0f;   // of the angular speed (a load also rocks on the pin of its hook)
     };
 
+    /// A hook on a wire and its load (cranes, telescope excavators): a swing dies within a few
+    /// seconds.
+    static constexpr Rates HookOnWire() { return {.Sideways = 2.0f, .Turning = 2.0f}; }
+
     /// One physics step; bodies that are missing or asleep are left alone.
     static void Step(const engine::Rigidbody2D* trolley, std::span<engine::Rigidbody2D* const> hanging, Rates rates);
 };

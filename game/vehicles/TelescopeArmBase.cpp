@@ -8,6 +8,7 @@
 #include "engine/physics/SliderJoint2D.h"
 #include "game/level/ControlState.h"
 #include "game/vehicles/ExcavatorJoints.h"
+#include "game/vehicles/HookGrab.h"
 #include "game/vehicles/JointMotorButtons.h"
 #include "game/vehicles/StallWinch.h"
 #include "game/vehicles/WirePicture.h"
@@ -30,6 +31,9 @@ void TelescopeArmBase::Awake() {
     sliderArm2 = ExcavatorJoints::Slider(*this, Arm2, "Arm2");
     sliderArm3 = ExcavatorJoints::Slider(*this, Arm3, "Arm3");
     hingeGrab = Grab ? Grab->GetComponent<engine::HingeJoint2D>() : nullptr;
+    jibTipBody_ = Arm3 ? Arm3->GetComponent<engine::Rigidbody2D>() : nullptr;
+    hookBody_ = Grab ? Grab->GetComponent<engine::Rigidbody2D>() : nullptr;
+    hook_ = Grab ? Grab->GetComponent<HookGrab>() : nullptr;
 }
 
 void TelescopeArmBase::Start() {
@@ -41,6 +45,8 @@ void TelescopeArmBase::Start() {
 }
 
 void TelescopeArmBase::FixedUpdate() {
+    // A parked excavator's hook settles too.
+    SettleSwing();
     const bool driven = arm_.TouchIdCheckHandbrake ? DriveStep({Left, Right, HandbrakeFields{Handbrake, arm_.TouchIdCheckHandbrake}})
                                                    : DriveStep({Left, Right});
     if (!driven) return;
@@ -48,6 +54,12 @@ void TelescopeArmBase::FixedUpdate() {
     DriveBoom();
     DriveJib();
     DriveWinch();
+}
+
+void TelescopeArmBase::SettleSwing() {
+    if (!arm_.HookDamping) return;
+    engine::Rigidbody2D* const hanging[] = {hookBody_, hook_ ? hook_->HeldLoad() : nullptr};
+    SwingDamper::Step(jibTipBody_, hanging, *arm_.HookDamping);
 }
 
 void TelescopeArmBase::CopyFlags() {

@@ -3,20 +3,27 @@
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/vehicles/BaseCarScript.h"
+#include "game/vehicles/SwingDamper.h"
 #include "game/vehicles/VehicleFacing.h"
+
+#include <optional>
 
 namespace engine {
 class HingeJoint2D;
+class Rigidbody2D;
 class SliderJoint2D;
 }  // namespace engine
 
 namespace game {
 
+class HookGrab;
+
 /// The telescopic arm of the telescope and wrecking-ball excavators, in both facings: a boom
 /// on a hinge (`Arm1`, left-panel arrows) that is held rigidly where its buttons are let go, a
 /// two-section jib on sliders (`Arm2`, `Arm3`, circle right and left; the outer section at half
 /// speed) and a stall-detecting winch (circle up and down) whose hoisting locks the jib near
-/// its length, so a load cannot drag it out.
+/// its length, so a load cannot drag it out. A hook (not a wrecking ball, which is meant to
+/// swing) and its load settle under the jib tip once the jib stops (SwingDamper).
 ///
 /// Our hinges turn counter-clockwise for a positive motor speed, so facing right the boom
 /// rises with a positive speed and its working limits are the mirror of the flipped ones. Jib
@@ -42,6 +49,8 @@ public:
         int* TouchIdCheckHandbrake = nullptr;
         /// The class copies the grab button into `Drop` (its hook reads the button itself).
         bool CopiesDrop = false;
+        /// How fast what hangs on the wire settles; none for a ball that must keep its swing.
+        std::optional<SwingDamper::Rates> HookDamping{};
     };
 
     /// How far the jib may give while a load is hoisted (world units).
@@ -139,6 +148,7 @@ protected:
     }
 
 private:
+    void SettleSwing();
     void CopyFlags();
     void DriveBoom();
     void DriveJib();
@@ -148,6 +158,9 @@ private:
 
     VehicleFacing facing_;
     ArmFacing arm_;
+    HookGrab* hook_ = nullptr;
+    engine::Rigidbody2D* jibTipBody_ = nullptr;
+    engine::Rigidbody2D* hookBody_ = nullptr;
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// The van in both facings: quick, no handbrake.
+/// The van in both facings: quick, no handbrake; its load space is open above (the prefab has no
+/// roof over it), so items are set in and lifted out from above.
 class VanBase : public BaseCarScript {
 public:
     engine::GameObject* RimFrontWheel = nullptr;

@@ -1,4 +1,5 @@
-// Replay scripts: any script that parses, written back as text, parses to the same events.
+// Replay scripts: any script that parses, written back as text, parses to the same events and
+// the same recorded setting (written again, it is the same text).
 #include "engine/input/InputScript.h"
 
 #include <cstdio>
@@ -15,7 +16,8 @@ bool SameEvents(const engine::InputScript& a, const engine::InputScript& b) {
         if (x.frame != y.frame || x.isKey != y.isKey || x.key != y.key || x.keyDown != y.keyDown ||
             x.pointer.type != y.pointer.type || x.pointer.finger != y.pointer.finger ||
             !(x.pointer.position == y.pointer.position) || x.pointer.target != y.pointer.target ||
-            x.pointer.atLastPosition != y.pointer.atLastPosition)
+            x.pointer.atLastPosition != y.pointer.atLastPosition || x.isScreen != y.isScreen ||
+            !(x.screenSize == y.screenSize))
             return false;
     }
     return true;
@@ -35,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!SameEvents(script, again)) {
         std::fprintf(stderr, "written script parses to other events:\n%s", written.c_str());
+        std::abort();
+    }
+    if (again.ToText() != written) {
+        std::fprintf(stderr, "written script parses to another setting:\n%s\n---\n%s", written.c_str(),
+                     again.ToText().c_str());
         std::abort();
     }
     return 0;

@@ -18,7 +18,7 @@ seeds_of() {
   case $1 in
     SceneLoaderFuzz) echo content/scenes content/prefabs ;;
     PreferencesFuzz) echo tests/fuzz/seeds/preferences ;;
-    InputScriptFuzz) echo content/replays ;;
+    InputScriptFuzz) echo content/replays tests/fuzz/seeds/runs ;;
     TextTableFuzz) echo content/text ;;
     *) echo "unknown fuzz target $1" >&2; exit 2 ;;
   esac

@@ -1,6 +1,11 @@
 // The excavators: the arm buttons' signs on both facings, motors stopping on release and on a
-// switch, level-start tuning, and the telescopic arm's boom lock and jib lock.
+// switch, level-start tuning, and the telescopic arm's boom lock and jib lock, and how the
+// shipped telescope's jib sections slide and its chassis carries a crate at full reach.
+#include "PrefsSandbox.h"
 #include "VehicleTestRig.h"
+
+#include "app/Bootstrap.h"
+#include "engine/input/InputScript.h"
 
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/SliderJoint2D.h"
@@ -448,3 +453,108 @@ TEST(TelescopeArmTest, TheWreckingBallHasNoHandbrakeAndTheTelescopeHasOne) {
 }
 
 }  // namespace
+
+namespace {
+
+struct JibRunCase {
+    std::string label;
+    std::string excavator;  // the excavator's object in the rig
+    std::string script;     // the jib run out for longer than it takes, then in for as long
+    int inFrom;             // the frame the jib starts in
+};
+void PrintTo(const JibRunCase& c, std::ostream* os) { *os << c.label; }
+
+const JibRunCase kJibRuns[] = {
+    {"FacingRight", "ExcavatorWithTelescope", "format 1\n30 key e down\n460 key e up\n470 key q down\n900 key q up\n",
+     470},
+    // The flipped twin sits in the second car-button slot; its jib goes out to the left.
+    {"FacingLeft", "ExcavatorWithTelescopeFlipped",
+     "format 1\n10 down 0 @BtnExcavatorWithTelescopeFlipped\n12 up 0\n30 key q down\n460 key q up\n"
+     "470 key e down\n900 key e up\n",
+     470},
+};
+
+class TelescopeJibRunTest : public ::testing::TestWithParam<JibRunCase> {};
+
+}  // namespace
+
+// Out and back in again, both sections end where they started, so the reach after drawing the
+// jib in does not depend on how far it was out before.
+TEST_P(TelescopeJibRunTest, DrawingTheJibInRetractsBothSectionsFully) {
+    leveltest::PrefsSandbox prefs;
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, {});
+    ASSERT_TRUE(engine.LoadSceneNow("RigExcavatorWithTelescope"));
+    engine::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(GetParam().script, error)) << error;
+    const engine::Scene& scene = engine.ActiveScene();
+    const auto* inner = scene.FindPath(GetParam().excavator + "/Arm2")->GetComponent<engine::SliderJoint2D>();
+    const auto* outer = scene.FindPath(GetParam().excavator + "/Arm3")->GetComponent<engine::SliderJoint2D>();
+    const int lastKey = static_cast<int>(script.Events().back().frame);
+    for (int frame = 0; frame <= lastKey; ++frame) {
+        script.Feed(frame, engine.GetInput());
+        engine.Frame(1.0f / 60.0f);
+        if (frame != GetParam().inFrom) continue;
+        EXPECT_GT(inner->jointTranslation(), 5.2f) << "the inner section did not run out";
+        EXPECT_GT(outer->jointTranslation(), 2.3f) << "the outer section did not run out";
+    }
+    EXPECT_LT(inner->jointTranslation(), 0.05f) << "the inner section stayed out";
+    EXPECT_LT(outer->jointTranslation(), 0.05f) << "the outer section stayed out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TelescopeJibRunTest, ::testing::ValuesIn(kJibRuns), testsupport::NameByLabel());
+
+namespace {
+
+struct FullReachCase {
+    std::string label;
+    std::string excavator;
+    std::string crate;   // the crate under the excavator's jib tip
+    std::string script;  // lower onto the crate and catch it, hoist it, push the jib all the way out
+};
+void PrintTo(const FullReachCase& c, std::ostream* os) { *os << c.label; }
+
+const FullReachCase kFullReaches[] = {
+    {"FacingRight", "ExcavatorWithTelescope", "Crate1",
+     "format 1\n30 key space down\n30 key s down\n110 key s up\n120 key space up\n130 key w down\n"
+     "200 key w up\n210 key e down\n700 key e up\n"},
+    {"FacingLeft", "ExcavatorWithTelescopeFlipped", "Crate1F",
+     "format 1\n10 down 0 @BtnExcavatorWithTelescopeFlipped\n12 up 0\n30 key space down\n30 key s down\n"
+     "110 key s up\n120 key space up\n130 key w down\n200 key w up\n210 key q down\n700 key q up\n"},
+};
+
+class TelescopeFullReachTest : public ::testing::TestWithParam<FullReachCase> {};
+
+}  // namespace
+
+// The jib all the way out with a crate on the hook: the chassis stays level on both axles, the
+// crate stays up in the air and the excavator does not roll after it.
+TEST_P(TelescopeFullReachTest, TheExcavatorStaysOnItsRearWheelsWithACrateAtFullReach) {
+    constexpr int kFramesPerSecond = 60;
+    leveltest::PrefsSandbox prefs;
+    engine::Engine engine;
+    app::Bootstrap::Configure(engine, {});
+    ASSERT_TRUE(engine.LoadSceneNow("RigExcavatorWithTelescope"));
+    engine::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(GetParam().script, error)) << error;
+    const engine::Scene& scene = engine.ActiveScene();
+    const auto* chassis = scene.FindPath(GetParam().excavator + "/Body")->GetComponent<engine::Rigidbody2D>();
+    const auto* crate = scene.FindPath(GetParam().crate)->GetComponent<engine::Rigidbody2D>();
+    const int lastKey = static_cast<int>(script.Events().back().frame);
+    float steepest = 0.0f;  // degrees, once the jib is all the way out (hoisting rocks it a little)
+    float xAtFullReach = 0.0f;
+    for (int frame = 0; frame < lastKey + 8 * kFramesPerSecond; ++frame) {
+        script.Feed(frame, engine.GetInput());
+        engine.Frame(1.0f / kFramesPerSecond);
+        if (frame >= lastKey) steepest = std::max(steepest, std::abs(chassis->rotation()));
+        if (frame == lastKey + 3 * kFramesPerSecond) xAtFullReach = chassis->position().x;
+    }
+    EXPECT_LT(steepest, 3.0f) << "the chassis tipped over its front wheels";
+    EXPECT_GT(crate->position().y, 2.0f) << "the crate came down: it was dropped or the excavator tipped";
+    EXPECT_NEAR(chassis->position().x, xAtFullReach, 0.1f) << "the excavator crept in the 5 s after the jib stopped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TelescopeFullReachTest, ::testing::ValuesIn(kFullReaches),
+                         testsupport::NameByLabel());

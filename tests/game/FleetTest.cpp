@@ -1,7 +1,7 @@
 // The forklift, the bulldozer and the caterpillar, the tractor, the cranes and the drone: their
 // joint motors on both facings, the level tuning rows, the crane's trolley and winch, how the
-// shipped crane's load settles, the drone's thrust, its hook and its crash, and the propeller
-// frames.
+// shipped crane's and telescope excavator's hooks settle, the drone's thrust, its hook and its
+// crash, and the propeller frames.
 #include "PrefsSandbox.h"
 #include "VehicleTestRig.h"
 
@@ -80,7 +80,6 @@ struct MotorCase {
     std::vector<bool S::*> held;
     float first, second;  // motor speeds of the two joints, degrees per second
 };
-void PrintTo(const MotorCase& c, std::ostream* os) { *os << c.label; }
 
 template <class C>
 void ExpectMotorSpeeds(engine::GameObject* C::*first, engine::GameObject* C::*second, const MotorCase& c,
@@ -482,62 +481,79 @@ namespace {
 
 struct SwingCase {
     std::string label;
-    std::string script;  // keys ending with the trolley run right at full speed
+    std::string scene;
+    std::string jibTip;  // the body the hook hangs from: the crane's trolley, the telescope's outer jib
+    std::string hook;
+    std::string script;  // keys ending with the hanger moving at full speed
+    float jerkSwing;     // the least swing the stop sets off: the hanger's full speed differs
 };
 void PrintTo(const SwingCase& c, std::ostream* os) { *os << c.label; }
 
 const SwingCase kSwings[] = {
-    {"EmptyHook", "format 1\n30 key d down\n100 key d up\n"},
+    {"CraneEmptyHook", "RigCrane", "Crane/Arm3", "Crane/Grab", "format 1\n30 key d down\n100 key d up\n", 0.3f},
     // Lowered onto the container, caught, hoisted clear of the ground, then run over the truck.
-    {"HookWithContainer",
+    {"CraneHookWithContainer", "RigCrane", "Crane/Arm3", "Crane/Grab",
      "format 1\n60 key g down\n180 key g up\n200 key space down\n230 key space up\n240 key t down\n"
-     "330 key t up\n350 key d down\n425 key d up\n"},
+     "330 key t up\n350 key d down\n425 key d up\n", 0.3f},
+    // The hook let down a little (still clear of the crates under it), then the jib pushed out at
+    // full speed and stopped dead.
+    {"TelescopeEmptyHook", "RigExcavatorWithTelescope", "ExcavatorWithTelescope/Arm3",
+     "ExcavatorWithTelescope/Grab", "format 1\n30 key s down\n40 key s up\n50 key e down\n140 key e up\n", 0.15f},
+    // The same with the flipped twin, chosen by its car button; its jib goes out to the left.
+    {"FlippedTelescopeEmptyHook", "RigExcavatorWithTelescope", "ExcavatorWithTelescopeFlipped/Arm3",
+     "ExcavatorWithTelescopeFlipped/Grab",
+     "format 1\n10 down 0 @BtnExcavatorWithTelescopeFlipped\n12 up 0\n30 key s down\n40 key s up\n"
+     "50 key q down\n140 key q up\n", 0.15f},
 };
 
-class CraneSwingTest : public ::testing::TestWithParam<SwingCase> {};
+class HookSwingTest : public ::testing::TestWithParam<SwingCase> {};
 
 }  // namespace
 
-// A jerk of the trolley still sets the hook swinging, but a few seconds after the trolley stops
+// A jerk of the trolley or the jib still sets the hook swinging, but a few seconds after it stops
 // the hook hangs still under it, so a load can be set down without waiting out the swing.
-TEST_P(CraneSwingTest, TheSwingAfterATrolleyStopDiesWithinAFewSeconds) {
+TEST_P(HookSwingTest, TheSwingAfterTheHangerStopsDiesWithinAFewSeconds) {
     constexpr float kFrame = 1.0f / 60.0f;
     constexpr int kFramesPerSecond = 60;
     leveltest::PrefsSandbox prefs;
     engine::Engine engine;
     app::Bootstrap::Configure(engine, {});
-    ASSERT_TRUE(engine.LoadSceneNow("RigCrane"));
+    ASSERT_TRUE(engine.LoadSceneNow(GetParam().scene));
     engine::InputScript script;
     std::string error;
     ASSERT_TRUE(script.Parse(GetParam().script, error)) << error;
     const engine::Scene& scene = engine.ActiveScene();
-    const auto* trolley = scene.FindPath("Crane/Arm3")->GetComponent<engine::Rigidbody2D>();
-    const auto* hook = scene.FindPath("Crane/Grab")->GetComponent<engine::Rigidbody2D>();
+    const auto* hanger = scene.FindPath(GetParam().jibTip)->GetComponent<engine::Rigidbody2D>();
+    const auto* hook = scene.FindPath(GetParam().hook)->GetComponent<engine::Rigidbody2D>();
     const int lastKey = static_cast<int>(script.Events().back().frame);
 
-    std::optional<int> stopped;  // the frame the trolley came to rest after the run
-    float swingAfterStop = 0.0f, settledOffset = 0.0f, settledSpeed = 0.0f;
+    // Offsets of the hook from the hanger's centre, and the hook's sideways speed, once the hanger
+    // is at rest; the hook does not hang under the centre of a jib, so the swing is measured from
+    // where the hook finally hangs.
+    std::vector<float> offsets, speeds;
     for (int frame = 0; frame < lastKey + 12 * kFramesPerSecond; ++frame) {
         script.Feed(frame, engine.GetInput());
         engine.Frame(kFrame);
-        if (frame <= lastKey) continue;
-        if (!stopped && std::abs(trolley->velocity().x) < 0.01f) stopped = frame;
-        if (!stopped) continue;
-        const int since = frame - *stopped;
-        const float offset = std::abs(hook->position().x - trolley->position().x);
-        if (since < 2 * kFramesPerSecond) swingAfterStop = std::max(swingAfterStop, offset);
-        if (since >= 4 * kFramesPerSecond && since < 5 * kFramesPerSecond) {
-            settledOffset = std::max(settledOffset, offset);
-            settledSpeed = std::max(settledSpeed, std::abs(hook->velocity().x));
-        }
+        if (frame <= lastKey || (offsets.empty() && std::abs(hanger->velocity().x) >= 0.01f)) continue;
+        offsets.push_back(hook->position().x - hanger->position().x);
+        speeds.push_back(std::abs(hook->velocity().x));
     }
-    ASSERT_TRUE(stopped) << "the trolley never came to rest";
-    EXPECT_GT(swingAfterStop, 0.3f) << "the stop should still set the hook swinging visibly";
-    EXPECT_LT(settledOffset, 0.15f) << "4 to 5 s after the stop the hook still swings this far";
+    ASSERT_GT(offsets.size(), 5u * kFramesPerSecond) << "the hanger never came to rest";
+    const float rest = offsets.back();
+    const auto largestSwing = [&](int from, int to) {
+        float largest = 0.0f;
+        for (int i = from * kFramesPerSecond; i < to * kFramesPerSecond; ++i)
+            largest = std::max(largest, std::abs(offsets[i] - rest));
+        return largest;
+    };
+    const float settledSpeed =
+        *std::max_element(speeds.begin() + 4 * kFramesPerSecond, speeds.begin() + 5 * kFramesPerSecond);
+    EXPECT_GT(largestSwing(0, 2), GetParam().jerkSwing) << "the stop should still set the hook swinging visibly";
+    EXPECT_LT(largestSwing(4, 5), 0.15f) << "4 to 5 s after the stop the hook still swings this far";
     EXPECT_LT(settledSpeed, 0.1f) << "4 to 5 s after the stop the hook still moves sideways this fast";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, CraneSwingTest, ::testing::ValuesIn(kSwings), testsupport::NameByLabel());
+INSTANTIATE_TEST_SUITE_P(Shipped, HookSwingTest, ::testing::ValuesIn(kSwings), testsupport::NameByLabel());
 
 // A thin bridge part set down over a pit on a wire paid out far beyond it, then let go: the
 // hook must not drop through the part during its pause and carry it off on the next hoist.

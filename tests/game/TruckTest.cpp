@@ -252,6 +252,92 @@ TEST(TruckTest, PrefabsDriveToTopSpeedUprightAndStopWithTheHandbrake) {
     }
 }
 
+namespace {
+
+// The part of a box collider's object that spans x, in world units.
+struct Span {
+    float left, right;
+};
+
+Span XSpanOf(const engine::GameObject& root, const char* path) {
+    const engine::GameObject* part = root.FindChild(path);
+    const auto* box = part ? part->GetComponent<engine::BoxCollider2D>() : nullptr;
+    if (!box) return {0, 0};
+    const float centre = part->transform.Position().x + box->offset().x;
+    return {centre - box->size().x / 2, centre + box->size().x / 2};
+}
+
+}  // namespace
+
+// A load lying against the tailgate or the front wall is loaded: the checking area reaches the
+// inner faces of both walls, or a crate shoved to the back on pulling away would not count.
+TEST(TruckTest, TheCheckingAreaCoversTheWholeBed) {
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    if (!registry.Find("TruckScript")) game::RegisterVehiclesComponents();
+    if (!registry.Find("BaseItemScript")) game::RegisterLevelComponents();
+    engine::ContentPaths::SetRoot(SITECREW_SOURCE_DIR "/content");
+    struct Case {
+        const char* prefab;
+        const char* rearWall;
+        const char* frontWall;
+    };
+    constexpr float kSlack = 0.03f;  // a hair of the box's own corner triggers
+    for (const auto [prefab, rearWall, frontWall] :
+         {Case{"Truck", "Body/Tailgate", "Body/BedFront"}, Case{"TruckFlipped", "Body/Tailgate", "Body/BedFront"},
+          Case{"Trailer", "BackDoor", "Body/BedFront"}}) {
+        SCOPED_TRACE(prefab);
+        VehicleTestRig rig(false);
+        engine::LoadReport report;
+        engine::GameObject* root = engine::SceneLoader::InstantiatePrefab(rig.engine.ActiveScene(), prefab, nullptr, report);
+        ASSERT_NE(root, nullptr);
+        const Span rear = XSpanOf(*root, rearWall), front = XSpanOf(*root, frontWall);
+        ASSERT_NE(rear.left, rear.right) << "no wall " << rearWall;
+        ASSERT_NE(front.left, front.right) << "no wall " << frontWall;
+        const bool facesRight = front.left > rear.left;
+        const float bedLeft = facesRight ? rear.right : front.right;
+        const float bedRight = facesRight ? front.left : rear.left;
+        const Span area = XSpanOf(*root, "Body/CheckingArea");
+        EXPECT_LE(area.left, bedLeft + kSlack);
+        EXPECT_GE(area.right, bedRight - kSlack);
+    }
+}
+
+// The van's load space is open above, so a crane or an excavator can set an item down on its
+// floor, between its rear door and its cab, and lift it out again.
+TEST(TruckTest, AnItemLoweredOverTheVanComesToRestOnItsFloor) {
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    if (!registry.Find("TruckScript")) game::RegisterVehiclesComponents();
+    if (!registry.Find("BaseItemScript")) game::RegisterLevelComponents();
+    engine::ContentPaths::SetRoot(SITECREW_SOURCE_DIR "/content");
+    struct Case {
+        const char* prefab;
+        float loadSpaceX;  // the middle of the load space from the van's root
+    };
+    for (const Case c : {Case{"Van", -0.6f}, Case{"VanFlipped", 0.6f}}) {
+        SCOPED_TRACE(c.prefab);
+        VehicleTestRig rig(false);
+        engine::LoadReport report;
+        engine::Scene& scene = rig.engine.ActiveScene();
+        engine::GameObject* van = engine::SceneLoader::InstantiatePrefab(scene, c.prefab, nullptr, report);
+        engine::GameObject* crate = engine::SceneLoader::InstantiatePrefab(scene, "Crate", nullptr, report);
+        ASSERT_NE(van, nullptr);
+        ASSERT_NE(crate, nullptr);
+        for (const auto& issue : report.issues) ADD_FAILURE() << issue.ToString();
+        constexpr float kVanY = 0.95f;  // standing on its wheels
+        van->transform.SetPosition({0, kVanY});
+        crate->transform.SetPosition({c.loadSpaceX, kVanY + 2.5f});
+        rig.Steps(150);
+        const engine::Vec2 at = crate->GetComponent<engine::Rigidbody2D>()->position();
+        EXPECT_NEAR(at.x, c.loadSpaceX, 0.3f) << "the crate did not land in the load space";
+        // The floor's top is just below the root; a crate (0.9 high) on it has its centre 0.45 up.
+        EXPECT_LT(at.y, kVanY + 0.6f) << "the crate rests on the van instead of in it";
+    }
+}
+
 TEST(TruckTest, VehicleAndCargoPicturesRead) {
     for (const char* name : {"TruckRim", "VanBody", "LongTruckBody", "BigTruckBody", "BigTruckBed", "TrailerBody",
                              "TrailerDoor", "CrateSmall", "CrateLarge", "Barrel", "Pallet", "Stone", "Log", "Container"}) {

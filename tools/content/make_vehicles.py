@@ -106,16 +106,18 @@ def chassis_picture(content):
          "color": OUTLINE, "closed": True}])
 
 
-def chassis(content, side, script, density=CHASSIS_DENSITY):
-    """The root with the vehicle script, the chassis body and its two wheels."""
+def chassis(content, side, script, density=CHASSIS_DENSITY, ballast=2.0, centre_of_mass=(-0.3, -0.35)):
+    """The root with the vehicle script, the chassis body and its two wheels. `ballast` is the
+    counterweight's density as a multiple of the chassis'; the vehicle script puts the body's
+    centre of mass at `centre_of_mass`."""
     chassis_picture(content)
     body = game_object("Body", [
         component("Rigidbody2D", angularDrag=0.5),
         box(side, (3.7, 0.5), (0, -0.2), density=density),
         component("SpriteRenderer", sprite="ExcavatorBody", sortingOrder=1, flipX=side.flipped)], children=[
-        game_object("CenterOfMass", [], position=side.pt((-0.3, -0.35))),
+        game_object("CenterOfMass", [], position=side.pt(centre_of_mass)),
         game_object("Cab", [box(side, (1.3, 1.25), density=density)], position=side.pt((-0.95, 1.12))),
-        game_object("Counterweight", [box(side, (0.4, 0.5), density=density * 2)],
+        game_object("Counterweight", [box(side, (0.4, 0.5), density=density * ballast)],
                     position=side.pt((-1.75, 0.12)))])
     wheels = [game_object(name, [
         component("Rigidbody2D", angularDrag=0.05),
@@ -269,6 +271,7 @@ class Telescope:
 # Heavy enough that a hanging load is not many times the mass of the section it hangs from:
 # the solver then keeps the chain of joints stiff instead of letting the jib sag.
 JIB_DENSITY = 20.0
+JIB_LAYER = "Jib"
 
 
 def slider(connected, maximum, force, side, angle=0.0):
@@ -277,9 +280,13 @@ def slider(connected, maximum, force, side, angle=0.0):
                      useLimits=True, lowerTranslation=0, upperTranslation=maximum)
 
 
-def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top):
+def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top, layer=None):
     """Boom on a hinge, inner and outer jib sections on sliders along it, and `hanging` on a
-    wire from the outer section's tip. The sections start retracted inside the boom."""
+    wire from the outer section's tip. The sections start retracted inside the boom.
+
+    `layer` puts all three on a layer that does not collide with itself (JIB_LAYER): the outer
+    section is not jointed to the boom, and once drawn clear of it, it otherwise butts against
+    the boom's end instead of sliding back in."""
     bar_picture(content, "TelescopeBoom", t.length, 0.5)
     bar_picture(content, "TelescopeInner", t.inner, 0.36, "#e0a100ff")
     bar_picture(content, "TelescopeOuter", t.outer, 0.26, "#d19600ff")
@@ -290,16 +297,16 @@ def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top):
     arm1 = arm_part("Arm1", side, BOOM_PIVOT, t.angle, [box(side, (t.length, 0.5), (t.length / 2, 0), density=JIB_DENSITY)],
                     "TelescopeBoom", component("HingeJoint2D", connectedBody="Body", autoConfigureConnectedAnchor=True,
                                                useMotor=True, motorSpeed=0, maxMotorTorque=60000, useLimits=True,
-                                               lowerAngle=0.0, upperAngle=0.0))
+                                               lowerAngle=0.0, upperAngle=0.0), layer=layer)
     inner_start = 0.6
     arm2 = arm_part("Arm2", side, t.along(inner_start), t.angle,
                     [box(side, (t.inner, 0.36), (t.inner / 2, 0), density=JIB_DENSITY)], "TelescopeInner",
-                    slider("Arm1", 5.3, 20000, side), order=4)
+                    slider("Arm1", 5.3, 20000, side), order=4, layer=layer)
     outer_start = inner_start + t.inner - t.outer + 0.3
     tip_local = (t.outer - 0.05, -0.05)
     arm3 = arm_part("Arm3", side, t.along(outer_start), t.angle,
                     [box(side, (t.outer, 0.26), (t.outer / 2, 0), density=JIB_DENSITY)], "TelescopeOuter",
-                    slider("Arm2", 2.4, 12000, side), order=5,
+                    slider("Arm2", 2.4, 12000, side), order=5, layer=layer,
                     children=[game_object("WireStart", [], position=side.pt(tip_local))])
     tip = polar(t.along(outer_start), tip_local[0], t.angle)
     top = (tip[0], tip[1] - t.wire)
@@ -315,6 +322,16 @@ def telescope_arm(content, side, script, t, hanging, hanging_drop, hanging_top):
     return [arm1, arm2, arm3, hanging, wire]
 
 
+# A short starting wire: the taller (flipped) hook's bite starts 1.1 above the ground, clear of a
+# crate standing under the jib tip; the winch pays out the rest.
+TELESCOPE_ARM = Telescope(wire=1.0)
+# Fully out, the jib alone nearly balances the chassis on its front wheels; a heavier
+# counterweight and the centre of mass further back keep the rear wheels down with a crate on
+# the hook at full reach.
+TELESCOPE_BALLAST = 5.0
+TELESCOPE_CENTRE_OF_MASS = (-0.8, -0.35)
+
+
 def excavator_with_telescope(content, side, name, script_type, hook_type):
     """The telescopic arm with a hook on the wire. The flipped hook's grab holds at (0, 1.35)
     of its own frame, so that hook is turned upside down in its prefab: its bite still hangs
@@ -323,13 +340,14 @@ def excavator_with_telescope(content, side, name, script_type, hook_type):
     picture = "TelescopeHook" if not side.flipped else "TelescopeHookTall"
     hook_picture(content, picture, drop)
     script = {}
-    body, wheels = chassis(content, side, script)
+    body, wheels = chassis(content, side, script, ballast=TELESCOPE_BALLAST, centre_of_mass=TELESCOPE_CENTRE_OF_MASS)
     rotation = 180.0 if side.flipped else 0.0
     hook = hook_body(side, drop, None, hook_type, picture, rotation=rotation)
     if rotation:
         hook["rotation"] = rotation
     hang_top = (0, 0)
-    parts = telescope_arm(content, side, script, Telescope(), hook, -drop if rotation else drop, hang_top)
+    parts = telescope_arm(content, side, script, TELESCOPE_ARM, hook, -drop if rotation else drop, hang_top,
+                          layer=JIB_LAYER)
     return game_object(name, [component(script_type, **script)], children=[body, *wheels, *parts])
 
 

@@ -71,7 +71,7 @@ def generate(content):
     # flipped crane's tower. The jibs' ends, not a player's timing, decide where the containers
     # come down. The truck's load area reaches as high as the stack.
     jib_reach = 13.5  # from a crane's tower to the end of its jib
-    stack_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 2.8], offset=[0, 0.85])
+    stack_area = field_overrides("BoxCollider2D", "Body/CheckingArea", size=[4.8, 2.8], offset=[0, 0.55])
     bed_top = CAR_Y - 0.02
     site(content, 5, terrain=FLAT,
          vehicles=[("Crane", "Crane", (-jib_reach, 0)), ("CraneFlipped", "CraneF", (jib_reach, 0)),

@@ -14,13 +14,15 @@ THICKNESS = 0.6
 @dataclass
 class HopperFloor:
     """A floor whose right end is at `pos` (the middle of its thickness), reaching LENGTH to the
-    left; once `button` is on it slides LENGTH to the right. Put its right end in a wall."""
+    left; once `button` is on it slides LENGTH to the right. Put its right end in a wall.
+    Facing "left", the mirror: its left end in a wall, reaching right and sliding left."""
     name: str
     pos: tuple
     button: str
+    facing: str = "right"
 
     def build(self, content, level_tag):
         floor = prefab_instance("SinkingBarrier", self.name, self.pos,
                                 field_overrides("W8L5BarrierScript", triggerScript=f"{self.button}/Plate"))
-        floor["rotation"] = 90
+        floor["rotation"] = 90 if self.facing == "right" else -90
         return floor

@@ -112,7 +112,9 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
 
     vehicles and items: (prefab, name, position[, overrides]); the first vehicle (or `first`) starts under
     the player's control. goal: (centre, size, name of the vehicle that must reach it), or for the
-    outline rules only the name of the vehicle the rule watches.
+    outline rules only the name of the vehicle the rule watches. Where the load may ride in more
+    than one load area (a truck and its trailers), the name is a tuple: the vehicle that must
+    reach the goal first, then the others whose load areas count.
     props: Blocks, Pushers and anything else with build(content, level_tag).
     """
     tag = name or f"{world}_{number}"
@@ -136,10 +138,18 @@ def level(content, world, number, terrain, vehicles, items, goal, first=None, pr
     else:
         centre, size, goal_vehicle = goal
         objects.append(game_object("Goal", [component("BoxCollider2D", size=list(size), isTrigger=True),
-                                            component("GoalScript", scriptForGoalTriggerGO=goal_vehicle),
+                                            _goal_script(goal_vehicle),
                                             component("SpriteRenderer", sprite="GoalFlag", sortingOrder=-4)],
                                    position=centre))
     content.scene(name or f"{world}-{number}", objects)
+
+
+def _goal_script(vehicle):
+    if isinstance(vehicle, str):
+        return component("GoalScript", scriptForGoalTriggerGO=vehicle)
+    # The first vehicle also stands in the single-vehicle field that the checks read.
+    fields = {f"scriptForGoalTriggerGO{i}": name for i, name in enumerate(vehicle, start=1)}
+    return component("GoalScript", scriptForGoalTriggerGO=vehicle[0], **fields)
 
 
 class Kept:
