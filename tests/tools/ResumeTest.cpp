@@ -144,7 +144,7 @@ TEST_P(ResumeTest, AKilledLevelResumesToTheIdenticalStateAndPlaysOnToTheSameGoal
     }
     ASSERT_TRUE(recorder->LastGoal());
     EXPECT_EQ(recorder->LastGoal()->frame, 1268);
-    EXPECT_EQ(recorder->LastGoal()->stateHash, 0x1fa673a3afef0a99ull);
+    EXPECT_EQ(recorder->LastGoal()->stateHash, 0xca6ebb356cba6bd0ull);
     const app::RunVerifier::Verdict verdict =
         app::RunVerifier::VerifyFile(game::LevelRecords::BestRunPath(1, 1), game::LevelRecords::BestTime(1, 1));
     EXPECT_TRUE(verdict.verified) << verdict.reason;

@@ -81,6 +81,23 @@ def generate(content):
          goal=((10.0, 2.5), (4, 4), "LongTruck"),
          props=[Outline("ContainerBlue", "ContainerBlue", (0, bed_top + 0.65), script="ContainerBlue1OutlineScript"),
                 Outline("ContainerRed", "ContainerRed", (0, bed_top + 1.95), script="ContainerRed1OutlineScript")])
+    # 6-9: the forklift drives the length of the yard and slips its forks under the pallet, which
+    # waits against the low stand with the stone on it; the stand's edge stops the pallet and
+    # the stone however hard the forklift arrives. It lifts the pallet, edges forward until its
+    # front wheels meet the stand, lowers the pallet into its outline and backs away, leaving
+    # nothing on its forks. The outlines leave room for a load that shifted a little. The
+    # tractor and the flipped bulldozer stand parked beyond the stand.
+    stand = (-3.0, 2.0, 0.3)  # left, right, top
+    pallet_x = stand[0] + 0.95  # where the forks hold the pallet once the front wheels meet the stand
+    wide = 0.6
+    site(content, 9, terrain=walled([(-60, 0), (125, 0)]),
+         vehicles=[("Forklift", "Forklift", (-58, 0)), ("Tractor", "Tractor", (16, 0)),
+                   ("BulldozerFlipped", "BulldozerF", (24, 0))],
+         items=[("PalletSpecial", "Pallet", (stand[0] - 0.65, 0.13)), ("Stone", "Stone", (stand[0] - 0.65, 0.58))],
+         goal="Forklift",
+         props=[Block("Stand", ((stand[0] + stand[1]) / 2, stand[2] / 2), (stand[1] - stand[0], stand[2]), DOCK),
+                Outline("Pallet", "PalletSpecial", (pallet_x, stand[2] + 0.13), slack=wide),
+                Outline("Stone", "Stone", (pallet_x, stand[2] + 0.58), slack=wide)])
     # 6-12: the two cranes face each other with the ends of their jibs a crate's breadth apart
     # over the truck's bed: each hoists its crate off the top of a stack of pallets and sets it
     # down beside the other's; then the truck drives up to the flipped crane's stack, where
