@@ -35,16 +35,6 @@ LAYOUT = {
 LEFT = -18.0
 
 
-class Placed:
-    """A prefab instance as a level prop: items a player may load that the goal does not ask for."""
-
-    def __init__(self, prefab, name, pos):
-        self.obj = prefab_instance(prefab, name, pos)
-
-    def build(self, content, tag):
-        return self.obj
-
-
 def loading_rig(content, family, world, number):
     layout = LAYOUT[family]
     truck_x = LEFT + layout["truck"]
@@ -59,7 +49,7 @@ def loading_rig(content, family, world, number):
                     ("TruckFlipped", "TruckF", (-truck_x, CAR_Y)),
                     (family + "Flipped", family + "Flipped", (-LEFT, CAR_Y))],
           items=task, goal=((truck_x - 0.8, 2.0), (6, 4), "Truck"), name="Rig" + family,
-          props=[Placed(*e) for e in extras])
+          props=[Kept(prefab_instance(*e)) for e in extras])
 
 
 # The wall stands on the flat, a run-up away from the excavator: backing off lets the ball

@@ -4,7 +4,7 @@ A level here is a short description: its terrain line, its vehicles and items (p
 instances), its props and its goal area; scenekit.levels writes what every level shares.
 """
 from scenekit import component, field_overrides, game_object, prefab_instance
-from scenekit.levels import DOCK, LEDGE, STONE, Block, HeightBar, Pusher, dock, level, stop_ledge, walled
+from scenekit.levels import DOCK, LEDGE, STONE, Block, HeightBar, Kept, Pusher, dock, level, stop_ledge, walled
 from scenekit.outlines import Outline
 from scenekit.props import BridgeBuild, BridgePart
 from scenekit.scenery import Backdrop, Gantry
@@ -16,16 +16,6 @@ FLAT = walled(ROAD)
 def site(content, number, terrain, props=(), **rest):
     """A level of world 1: its building site under world 1's sky."""
     level(content, 1, number, terrain=terrain, props=[Backdrop(1, terrain[0][0], terrain[-1][0]), *props], **rest)
-
-
-class Placed:
-    """A ready scene object among a level's props."""
-
-    def __init__(self, obj):
-        self.obj = obj
-
-    def build(self, content, tag):
-        return self.obj
 
 
 def generate(content):
@@ -179,7 +169,7 @@ def generate(content):
                 # Over the loaded truck (2.26 high), under the excavator's cab (2.72).
                 HeightBar("HeightBar", -12.775, -10.425, 2.45),
                 HeightBar("Lintel", face - 1.6, face + 1.3, 3.7),
-                *[Placed(b) for b in blocks], Placed(wall)])
+                *[Kept(b) for b in blocks], Kept(wall)])
     # 1-11: the flipped crane stacks the wooden crate and the explosive crate in their place
     # at the far stop of its trolley, beyond a wall that both must be hoisted over. As in 1-5
     # the crate waits under the hook and the explosive one at the near stop (brought in clear of
